@@ -26,6 +26,7 @@ protected:
     void KillLifeToken() { life_.reset(); }
     friend class Scene;
     friend class GameObject;
+    friend class Lifecycle;
 
 private:
     std::shared_ptr<int> life_;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Container;
+class FieldVisitor;
+class Collider;
+struct Collision;
+
+// A behaviour attached to a game object. The engine calls the hooks below; all of them are
+// optional. An exception thrown from a hook is logged with its source and the frame goes on.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, awake and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const { return onEnableState_; }
+    bool IsAwake() const { return awoken_; }
+    bool IsStarted() const { return started_; }
+
+    // The class name used by the component registry and the execution-order table.
+    virtual std::string TypeName() const;
+
+    // Inspector fields: the same list loads from JSON, copies on instantiate and shows in tests.
+    virtual void Fields(FieldVisitor&) {}
+    // Dependency injection: a class names what it needs from the container here.
+    virtual void Inject(Container&) {}
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(Collision&) {}
+    virtual void OnCollisionExit(Collision&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+    // Called by the animator for a clip event that names a handler; returns false when the
+    // component has no handler of that name.
+    virtual bool OnAnimationEvent(const std::string& /*handler*/, const std::string& /*argument*/) { return false; }
+
+    // Frame-stepped routines owned by this component; they stop when it is disabled or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableState_ = false;
+    bool startPending_ = false;
+    int executionOrder_ = 0;
+    uint64_t sequence_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(IClock& clock) : Engine(clock, Options{}) {}
+
+Engine::Engine(IClock& clock, Options options) : clock_(clock), options_(options) {
+    if (current) Log::Error("A second engine was created while one runs; the new one takes over");
+    current = this;
+    Time::Reset(&clock_);
+    Time::Mutable().fixedDeltaTime = options_.fixedDeltaTime;
+    lastNow_ = clock_.Now();
+}
+
+Engine::~Engine() {
+    if (!quitSent_) Lifecycle::SendApplicationQuit();
+    SceneManager::Reset();
+    Lifecycle::ProcessPendingDestroys();
+    RoutineRunner::Clear();
+    Lifecycle::Reset();
+    OnShutdown.Raise();
+    MainThread::Clear();
+    Time::Reset(nullptr);
+    if (current == this) current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+void Engine::Frame() {
+    auto& t = Time::Mutable();
+    const double now = clock_.Now();
+    const float unscaled = static_cast<float>(std::clamp(now - lastNow_, 0.0, double(Time::kMaximumDeltaTime)));
+    lastNow_ = now;
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaled;
+    ++t.frameCount;
+
+    MainThread::Drain();
+    PlayerLoop::Run(FramePhase::FrameStart);
+    PlayerLoop::Run(FramePhase::Input);
+
+    Lifecycle::RunStarts();
+    fixedAccumulator_ += t.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime && t.fixedDeltaTime > 0.f) {
+        if (steps == options_.maxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0.0;  // too far behind: drop the rest rather than spiral
+            break;
+        }
+        t.inFixedStep = true;
+        t.fixedTime += t.fixedDeltaTime;
+        Lifecycle::RunFixedUpdate();
+        PlayerLoop::Run(FramePhase::FixedStep);
+        t.inFixedStep = false;
+        fixedAccumulator_ -= t.fixedDeltaTime;
+        ++steps;
+    }
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdate();
+    RoutineRunner::TickUpdate();
+    PlayerLoop::Run(FramePhase::Update);
+
+    Lifecycle::RunLateUpdate();
+    PlayerLoop::Run(FramePhase::LateUpdate);
+
+    PlayerLoop::Run(FramePhase::Render);
+
+    RoutineRunner::TickEndOfFrame();
+    PlayerLoop::Run(FramePhase::EndOfFrame);
+    Lifecycle::ProcessPendingDestroys();
+    SceneManager::ProcessOperations();
+}
+
+void Engine::Step(float seconds) {
+    if (auto* manual = dynamic_cast<ManualClock*>(&clock_)) manual->Advance(seconds);
+    Frame();
+}
+
+void Engine::Steps(int frames, float secondsPerFrame) {
+    for (int i = 0; i < frames; ++i) Step(secondsPerFrame);
+}
+
+void Engine::SetApplicationPaused(bool paused) { Lifecycle::SendApplicationPause(paused); }
+
+void Engine::SetApplicationFocused(bool focused) { Lifecycle::SendApplicationFocus(focused); }
+
+void Engine::Quit() {
+    quitRequested_ = true;
+    if (!quitSent_) {
+        quitSent_ = true;
+        Lifecycle::SendApplicationQuit();
+    }
+}
+
+Scene& Engine::CreateScene(const std::string& name) { return SceneManager::CreateScene(name); }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// The frame loop. One engine runs at a time; it owns the global engine state (scenes, live
+// components, routines, time) and clears it when destroyed, so each test can start clean.
+class Engine {
+public:
+    struct Options {
+        float fixedDeltaTime = 0.02f;
+        int maxFixedStepsPerFrame = 8;
+    };
+
+    explicit Engine(IClock& clock);
+    Engine(IClock& clock, Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // One frame, its length read from the clock.
+    void Frame();
+    // Advances a manual clock by `seconds` (if the clock is manual), then runs one frame.
+    void Step(float seconds);
+    void Steps(int frames, float secondsPerFrame);
+
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    IClock& Clock() { return clock_; }
+    Scene& CreateScene(const std::string& name);
+
+    // Raised while the engine shuts down, after the scenes are gone: engine systems that keep
+    // global state (tweens, HTTP, timers) clear it here.
+    static inline Event<> OnShutdown;
+
+private:
+    IClock& clock_;
+    Options options_;
+    double lastNow_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    bool quitSent_ = false;
+};
+
+}  // namespace engine

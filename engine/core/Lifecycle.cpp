@@ -1,0 +1,389 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct State {
+    // Every registered component, sorted by (execution order, sequence). Destroyed entries are
+    // nulled and compacted when no pass is iterating.
+    std::vector<Component*> live;
+    std::vector<Component*> addedDuringPass;
+    std::vector<Component*> awaitingAwake;
+    std::vector<Ref<GameObject>> destroyObjects;
+    std::vector<Ref<Component>> destroyComponents;
+    int iterating = 0;
+    bool dirty = false;
+    int suspended = 0;
+    size_t pendingStarts = 0;
+    uint64_t nextSequence = 0;
+};
+
+State& S() {
+    static auto* s = new State();
+    return *s;
+}
+
+std::unordered_map<std::string, int>& Orders() {
+    static auto* orders = new std::unordered_map<std::string, int>();
+    return *orders;
+}
+
+
+void ForEachInHierarchy(GameObject& root, const std::function<void(GameObject&)>& fn) {
+    fn(root);
+    auto children = root.GetTransform().Children();
+    for (auto* child : children) ForEachInHierarchy(child->GetGameObject(), fn);
+}
+
+struct PassGuard {
+    PassGuard() { ++S().iterating; }
+    ~PassGuard() {
+        if (--S().iterating == 0) {
+            auto& s = S();
+            if (s.dirty) {
+                std::erase(s.live, nullptr);
+                s.dirty = false;
+            }
+            for (auto* c : s.addedDuringPass) {
+                if (c) Lifecycle::InsertLive(c);
+            }
+            s.addedDuringPass.clear();
+        }
+    }
+};
+
+}  // namespace
+
+void Lifecycle::InsertLive(Component* c) {
+    auto& live = S().live;
+    live.insert(std::upper_bound(live.begin(), live.end(), c, Before), c);
+}
+
+void Lifecycle::ReportException(Component& component, const char* hook, const char* what) {
+    const std::string objectName = component.IsDestroyRequested() ? std::string("?") : component.Name();
+    Log::Error("Exception in {}.{} on '{}': {}", component.TypeName(), hook, objectName, what);
+}
+
+void Lifecycle::OnComponentAdded(Component& component) {
+    auto& s = S();
+    component.executionOrder_ = ExecutionOrder::Get(component.TypeName());
+    component.sequence_ = ++s.nextSequence;
+    if (s.iterating > 0) s.addedDuringPass.push_back(&component);
+    else InsertLive(&component);
+    s.awaitingAwake.push_back(&component);
+    if (s.suspended == 0) Flush();
+}
+
+void Lifecycle::Flush() {
+    auto& s = S();
+    for (int round = 0; round < 64 && !s.awaitingAwake.empty(); ++round) {
+        std::vector<Component*> batch;
+        batch.swap(s.awaitingAwake);
+        std::stable_sort(batch.begin(), batch.end(), Before);
+        std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+        for (auto& ref : refs) {
+            Component* c = ref.Get();
+            if (!c || c->awoken_ || c->IsDestroyRequested()) continue;
+            if (!c->GetGameObject().ActiveInHierarchy()) continue;  // woken when its object activates
+            c->awoken_ = true;
+            Invoke(*c, "Awake", [&] { c->Awake(); });
+            c = ref.Get();
+            if (!c || c->IsDestroyRequested()) continue;
+            if (c->enabled_ && c->GetGameObject().ActiveInHierarchy() && !c->onEnableState_) {
+                c->onEnableState_ = true;
+                Invoke(*c, "OnEnable", [&] { c->OnEnable(); });
+            }
+            if (ref && !c->started_ && !c->startPending_) {
+                c->startPending_ = true;
+                ++s.pendingStarts;
+            }
+        }
+    }
+}
+
+void Lifecycle::OnActiveChanged(GameObject& root, bool nowActive) {
+    auto& s = S();
+    std::vector<Ref<Component>> components;
+    ForEachInHierarchy(root, [&](GameObject& go) {
+        for (auto& c : go.components_) components.emplace_back(c.get());
+    });
+    if (nowActive) {
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (c && !c->awoken_) s.awaitingAwake.push_back(c);
+        }
+        if (s.suspended == 0) Flush();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c || !c->awoken_ || c->onEnableState_ || !c->enabled_ || c->IsDestroyRequested()) continue;
+            if (!c->GetGameObject().ActiveInHierarchy()) continue;
+            c->onEnableState_ = true;
+            Invoke(*c, "OnEnable", [&] { c->OnEnable(); });
+        }
+    } else {
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c || !c->onEnableState_) continue;
+            c->onEnableState_ = false;
+            RoutineRunner::StopAll(c);
+            Invoke(*c, "OnDisable", [&] { c->OnDisable(); });
+        }
+    }
+}
+
+void Lifecycle::OnEnabledChanged(Component& c) {
+    if (!c.awoken_ || c.IsDestroyRequested()) return;
+    const bool shouldBe = c.enabled_ && c.GetGameObject().ActiveInHierarchy();
+    if (shouldBe == c.onEnableState_) return;
+    c.onEnableState_ = shouldBe;
+    if (shouldBe) {
+        Invoke(c, "OnEnable", [&] { c.OnEnable(); });
+    } else {
+        RoutineRunner::StopAll(&c);
+        Invoke(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void Lifecycle::RunFixedUpdate() {
+    PassGuard guard;
+    auto& live = S().live;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live[i];
+        if (c && c->onEnableState_ && c->started_) Invoke(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    }
+}
+
+void Lifecycle::RunStarts() {
+    auto& s = S();
+    {
+        PassGuard guard;
+        for (int round = 0; round < 8 && s.pendingStarts > 0; ++round) {
+            const size_t n = s.live.size();
+            for (size_t i = 0; i < n; ++i) {
+                Component* c = s.live[i];
+                if (!c || !c->startPending_ || !c->onEnableState_) continue;
+                c->startPending_ = false;
+                c->started_ = true;
+                --s.pendingStarts;
+                Invoke(*c, "Start", [&] { c->Start(); });
+            }
+            if (s.addedDuringPass.empty()) break;
+            // Components added by a Start get theirs in this frame too.
+            for (auto* c : s.addedDuringPass) InsertLive(c);
+            s.addedDuringPass.clear();
+        }
+    }
+}
+
+void Lifecycle::RunUpdate() {
+    auto& s = S();
+    PassGuard guard;
+    const size_t n = s.live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = s.live[i];
+        if (c && c->onEnableState_ && c->started_) Invoke(*c, "Update", [&] { c->Update(); });
+    }
+}
+
+void Lifecycle::RunLateUpdate() {
+    PassGuard guard;
+    auto& live = S().live;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live[i];
+        if (c && c->onEnableState_ && c->started_) Invoke(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+}
+
+void Lifecycle::SendApplicationPause(bool paused) {
+    PassGuard guard;
+    auto& live = S().live;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live[i];
+        if (c && c->onEnableState_) Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+}
+
+void Lifecycle::SendApplicationFocus(bool focused) {
+    PassGuard guard;
+    auto& live = S().live;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live[i];
+        if (c && c->onEnableState_) Invoke(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    }
+}
+
+void Lifecycle::SendApplicationQuit() {
+    PassGuard guard;
+    auto& live = S().live;
+    const size_t n = live.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live[i];
+        if (c && c->awoken_) Invoke(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    }
+}
+
+void Lifecycle::Destroy(GameObject& object) {
+    if (object.IsDestroyRequested()) return;
+    S().destroyObjects.emplace_back(&object);
+    ForEachInHierarchy(object, [](GameObject& go) {
+        go.MarkDestroyRequested();
+        for (auto& c : go.components_) c->MarkDestroyRequested();
+    });
+}
+
+void Lifecycle::Destroy(Component& component) {
+    if (component.IsDestroyRequested()) return;
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("Destroying the transform of '{}' is not allowed", component.Name());
+        return;
+    }
+    component.MarkDestroyRequested();
+    S().destroyComponents.emplace_back(&component);
+}
+
+void Lifecycle::RemoveFromLists(Component* c) {
+    auto& s = S();
+    if (c->startPending_) {
+        c->startPending_ = false;
+        --s.pendingStarts;
+    }
+    auto it = std::find(s.live.begin(), s.live.end(), c);
+    if (it != s.live.end()) {
+        if (s.iterating > 0) {
+            *it = nullptr;
+            s.dirty = true;
+        } else {
+            s.live.erase(it);
+        }
+    }
+    std::replace(s.addedDuringPass.begin(), s.addedDuringPass.end(), c, static_cast<Component*>(nullptr));
+    std::erase(s.awaitingAwake, c);
+}
+
+void Lifecycle::TearDown(Component& c) {
+    if (c.IsActiveAndEnabled()) {
+        RoutineRunner::StopAll(&c);
+        Lifecycle::Invoke(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    RoutineRunner::StopAll(&c);
+    if (c.IsAwake()) Lifecycle::Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void Lifecycle::DestroyImmediate(Component& component) {
+    GameObject& owner = component.GetGameObject();
+    component.MarkDestroyRequested();
+    TearDown(component);
+    RemoveFromLists(&component);
+    auto& list = owner.components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
+    if (it != list.end()) {
+        auto owned = std::move(*it);
+        list.erase(it);
+        owned->KillLifeToken();
+    }
+}
+
+void Lifecycle::DestroyImmediate(GameObject& object) {
+    Ref<GameObject> self(&object);
+    std::vector<Ref<GameObject>> all;
+    ForEachInHierarchy(object, [&](GameObject& go) {
+        go.MarkDestroyRequested();
+        for (auto& c : go.components_) c->MarkDestroyRequested();
+        all.emplace_back(&go);
+    });
+    for (auto& ref : all) {
+        if (!ref) continue;
+        for (size_t i = 0; i < ref->components_.size(); ++i) {
+            Component* c = ref->components_[i].get();
+            TearDown(*c);
+            if (!ref) break;
+        }
+    }
+    if (!self) return;
+    object.GetTransform().DetachFromParent();
+    // Children before parents so no transform outlives the one it points at.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GameObject* go = it->Get();
+        if (!go) continue;
+        for (auto& c : go->components_) {
+            RemoveFromLists(c.get());
+            c->KillLifeToken();
+        }
+        go->KillLifeToken();
+        if (Scene* scene = go->GetScene()) {
+            auto owned = scene->Release(go);
+            owned.reset();
+        }
+    }
+}
+
+void Lifecycle::ProcessPendingDestroys() {
+    auto& s = S();
+    for (int round = 0; round < 8 && (!s.destroyComponents.empty() || !s.destroyObjects.empty()); ++round) {
+        auto components = std::move(s.destroyComponents);
+        s.destroyComponents.clear();
+        for (auto& ref : components) {
+            if (auto* c = ref.Get()) DestroyImmediate(*c);
+        }
+        auto objects = std::move(s.destroyObjects);
+        s.destroyObjects.clear();
+        for (auto& ref : objects) {
+            if (auto* go = ref.Get()) DestroyImmediate(*go);
+        }
+    }
+}
+
+void Lifecycle::Suspend() { ++S().suspended; }
+
+void Lifecycle::Resume() {
+    auto& s = S();
+    if (s.suspended > 0 && --s.suspended == 0) Flush();
+}
+
+bool Lifecycle::IsSuspended() { return S().suspended > 0; }
+
+size_t Lifecycle::LiveComponentCount() {
+    size_t n = 0;
+    for (auto* c : S().live) n += c ? 1 : 0;
+    return n;
+}
+
+void Lifecycle::Reset() {
+    auto& s = S();
+    s = State{};
+}
+
+void ExecutionOrder::Set(const std::string& typeName, int order) { Orders()[typeName] = order; }
+
+int ExecutionOrder::Get(const std::string& typeName) {
+    auto& orders = Orders();
+    if (auto it = orders.find(typeName); it != orders.end()) return it->second;
+    // Namespaced classes may be listed by their plain name.
+    const size_t colon = typeName.rfind("::");
+    if (colon != std::string::npos) {
+        if (auto it = orders.find(typeName.substr(colon + 2)); it != orders.end()) return it->second;
+    }
+    return 0;
+}
+
+void ExecutionOrder::Clear() { Orders().clear(); }
+
+bool Lifecycle::Before(const Component* a, const Component* b) {
+    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
+    return a->sequence_ < b->sequence_;
+}
+
+}  // namespace engine

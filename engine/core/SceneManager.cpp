@@ -1,0 +1,223 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct Operation {
+    std::shared_ptr<AsyncOperation> op;
+    bool load = true;
+    int buildIndex = -1;
+    Scene* scene = nullptr;
+    LoadSceneMode mode = LoadSceneMode::Additive;
+};
+
+struct State {
+    std::vector<BuildScene> build;
+    SceneManager::SceneBuilder builder;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    std::unique_ptr<Scene> dontDestroy;
+    Scene* active = nullptr;
+    std::vector<Operation> operations;
+};
+
+State& S() {
+    static auto* s = new State();
+    return *s;
+}
+
+}  // namespace
+
+void AsyncOperation::OnCompleted(std::function<void()> callback) {
+    if (done_) {
+        if (callback) callback();
+        return;
+    }
+    callbacks_.push_back(std::move(callback));
+}
+
+void AsyncOperation::Finish() {
+    done_ = true;
+    progress_ = 1.f;
+    auto callbacks = std::move(callbacks_);
+    for (auto& cb : callbacks) {
+        try {
+            if (cb) cb();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in scene operation callback: {}", e.what());
+        }
+    }
+}
+
+void SceneManager::SetBuildScenes(std::vector<BuildScene> scenes) { S().build = std::move(scenes); }
+const std::vector<BuildScene>& SceneManager::BuildScenes() { return S().build; }
+int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(S().build.size()); }
+void SceneManager::SetSceneBuilder(SceneBuilder builder) { S().builder = std::move(builder); }
+
+Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode) {
+    auto& s = S();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(s.build.size())) {
+        Log::Error("Scene with build index {} is not in the build list ({} scenes)", buildIndex, s.build.size());
+        return nullptr;
+    }
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> others;
+        for (auto& sc : s.scenes) others.push_back(sc.get());
+        for (auto* sc : others) Unload(*sc);
+    }
+    const BuildScene& entry = s.build[buildIndex];
+    s.scenes.push_back(std::make_unique<Scene>(entry.name, buildIndex));
+    Scene* scene = s.scenes.back().get();
+    if (!s.active) s.active = scene;
+    bool ok = true;
+    {
+        LifecycleSuspension suspension;
+        if (s.builder) {
+            try {
+                ok = s.builder(*scene, entry);
+            } catch (const std::exception& e) {
+                Log::Error("Scene '{}' failed to build: {}", entry.name, e.what());
+                ok = false;
+            }
+        }
+    }
+    if (!ok) {
+        Log::Error("Scene '{}' (build index {}) did not load", entry.name, buildIndex);
+        Unload(*scene);
+        return nullptr;
+    }
+    if (mode == LoadSceneMode::Single) s.active = scene;
+    SceneLoaded.Raise(scene, mode);
+    return scene;
+}
+
+Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { return Build(buildIndex, mode); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    S().operations.push_back({op, true, buildIndex, nullptr, mode});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
+    Scene* scene = GetSceneByBuildIndex(buildIndex);
+    auto op = std::make_shared<AsyncOperation>();
+    if (!scene) {
+        Log::Error("Cannot unload scene with build index {}: it is not loaded", buildIndex);
+        op->Finish();
+        return op;
+    }
+    S().operations.push_back({op, false, buildIndex, scene, LoadSceneMode::Additive});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
+    auto op = std::make_shared<AsyncOperation>();
+    S().operations.push_back({op, false, scene.BuildIndex(), &scene, LoadSceneMode::Additive});
+    return op;
+}
+
+void SceneManager::Unload(Scene& scene) {
+    auto& s = S();
+    auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == &scene; });
+    if (it == s.scenes.end()) return;
+    scene.loaded_ = false;
+    for (auto* root : scene.GetRootGameObjects()) Lifecycle::DestroyImmediate(*root);
+    // Objects a hook created while going down go with the scene too.
+    for (int guard = 0; guard < 1000 && !scene.objects_.empty(); ++guard) {
+        GameObject* any = scene.objects_.front().get();
+        Lifecycle::DestroyImmediate(any->GetTransform().Root()->GetGameObject());
+    }
+    scene.valid_ = false;
+    auto owned = std::move(*std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == &scene; }));
+    std::erase_if(s.scenes, [](auto& p) { return !p; });
+    if (s.active == &scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
+    for (auto& op : s.operations) {
+        if (op.scene == &scene) op.scene = nullptr;
+    }
+    SceneUnloaded.Raise(owned.get());
+}
+
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    for (auto& sc : S().scenes) {
+        if (sc->BuildIndex() == buildIndex && sc->IsValid()) return sc.get();
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    for (auto& sc : S().scenes) {
+        if (sc->Name() == name) return sc.get();
+    }
+    return nullptr;
+}
+
+Scene* SceneManager::GetActiveScene() { return S().active; }
+void SceneManager::SetActiveScene(Scene& scene) { S().active = &scene; }
+
+std::vector<Scene*> SceneManager::LoadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& sc : S().scenes) out.push_back(sc.get());
+    return out;
+}
+
+Scene& SceneManager::CreateScene(const std::string& name) {
+    auto& s = S();
+    s.scenes.push_back(std::make_unique<Scene>(name, -1));
+    if (!s.active) s.active = s.scenes.back().get();
+    return *s.scenes.back();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject& object) {
+    Transform* root = object.GetTransform().Root();
+    Scene::MoveHierarchy(root->GetGameObject(), DontDestroyOnLoadScene());
+}
+
+Scene& SceneManager::DontDestroyOnLoadScene() {
+    auto& s = S();
+    if (!s.dontDestroy) s.dontDestroy = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    return *s.dontDestroy;
+}
+
+void SceneManager::ProcessOperations() {
+    auto& s = S();
+    if (s.operations.empty()) return;
+    auto ops = std::move(s.operations);
+    s.operations.clear();
+    std::vector<Operation> keep;
+    for (auto& op : ops) {
+        if (--op.op->framesLeft_ > 0) {
+            op.op->progress_ = 0.5f;
+            keep.push_back(op);
+            continue;
+        }
+        if (op.load) {
+            Build(op.buildIndex, op.mode);
+        } else if (op.scene) {
+            Unload(*op.scene);
+        }
+        op.op->Finish();
+    }
+    for (auto& op : keep) s.operations.push_back(op);
+}
+
+void SceneManager::Reset() {
+    auto& s = S();
+    std::vector<Scene*> scenes;
+    for (auto& sc : s.scenes) scenes.push_back(sc.get());
+    for (auto* sc : scenes) Unload(*sc);
+    if (s.dontDestroy) {
+        for (auto* root : s.dontDestroy->GetRootGameObjects()) Lifecycle::DestroyImmediate(*root);
+        s.dontDestroy.reset();
+    }
+    s.operations.clear();
+    s.active = nullptr;
+    s.builder = nullptr;
+    s.build.clear();
+}
+
+}  // namespace engine

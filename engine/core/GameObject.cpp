@@ -18,11 +18,17 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
+std::unique_ptr<GameObject> GameObject::CreatePrototype(std::string name) {
+    auto object = std::make_unique<GameObject>(std::move(name));
+    object->prototype_ = true;
+    return object;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    Lifecycle::OnComponentAdded(c);
+    if (!prototype_) Lifecycle::OnComponentAdded(c);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
@@ -51,7 +57,7 @@ void GameObject::RefreshActiveInHierarchy() {
         go.activeInHierarchy_ = go.activeSelf_ && (!p || p->GetGameObject().activeInHierarchy_);
         for (auto* child : t->Children()) stack.push_back(child);
     }
-    Lifecycle::OnActiveChanged(*this, now);
+    if (!prototype_) Lifecycle::OnActiveChanged(*this, now);
 }
 
 }  // namespace engine

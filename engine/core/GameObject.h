@@ -20,6 +20,11 @@ public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
+    // A template object: outside every scene, its components never get hooks. Instantiate
+    // copies it into a scene. The caller owns it (and its children, through their owner).
+    static std::unique_ptr<GameObject> CreatePrototype(std::string name);
+    bool IsPrototype() const { return prototype_; }
+
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
@@ -84,6 +89,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool prototype_ = false;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

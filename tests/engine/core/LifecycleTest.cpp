@@ -1,0 +1,167 @@
+#include "CoreFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <stdexcept>
+
+using namespace coretest;
+using engine::LifecycleSuspension;
+using V = std::vector<std::string>;
+
+namespace {
+
+class Early : public Recorder {
+public:
+    Early() : Recorder("Early") {}
+    std::string TypeName() const override { return "Early"; }
+};
+class Late : public Recorder {
+public:
+    Late() : Recorder("Late") {}
+    std::string TypeName() const override { return "Late"; }
+};
+
+class Thrower : public engine::Component {
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+class Spawner : public engine::Component {
+public:
+    void Start() override {
+        auto* child = GetGameObject().GetScene()->CreateGameObject("spawned");
+        child->AddComponent<Recorder>("Spawned");
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, AwakesOfABuiltSceneRunByExecutionOrderBeforeAnyStart) {
+    engine::ExecutionOrder::Set("Early", -100);
+    engine::ExecutionOrder::Set("Late", 50);
+    {
+        LifecycleSuspension building;
+        Make("a")->AddComponent<Late>();
+        Make("b")->AddComponent<Recorder>("Plain");
+        Make("c")->AddComponent<Early>();
+        EXPECT_TRUE(Journal().empty()) << "no hook may run while the scene is being built";
+    }
+    EXPECT_EQ(Only("Awake"), (V{"Early.Awake", "Plain.Awake", "Late.Awake"}));
+    EXPECT_TRUE(Only("Start").empty());
+    Frame();
+    EXPECT_EQ(Only("Start"), (V{"Early.Start", "Plain.Start", "Late.Start"}));
+    EXPECT_EQ(Only("Update"), (V{"Early.Update", "Plain.Update", "Late.Update"}));
+}
+
+TEST_F(EngineTest, RuntimeComponentAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    auto* go = Make("a");
+    go->AddComponent<Recorder>("A");
+    EXPECT_EQ(Journal(), (V{"A.Awake", "A.OnEnable"}));
+    Frame();
+    EXPECT_EQ(Journal(), (V{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(EngineTest, InactiveObjectAwakesOnlyWhenActivated) {
+    auto* parent = Make("parent");
+    parent->SetActive(false);
+    auto* child = Make("child");
+    child->GetTransform().SetParent(&parent->GetTransform());
+    child->AddComponent<Recorder>("C");
+    Frame();
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(Journal(), (V{"C.Awake", "C.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(Journal().back(), "C.OnDisable");
+}
+
+TEST_F(EngineTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
+    auto* r = Make("a")->AddComponent<Recorder>("A");
+    r->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(Only("Start").empty());
+    EXPECT_TRUE(Only("Update").empty());
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Only("Start"), (V{"A.Start"}));
+    EXPECT_EQ(Only("Update"), (V{"A.Update"}));
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtEndOfFrameAndClearsRefs) {
+    auto* go = Make("a");
+    go->AddComponent<Recorder>("A");
+    engine::Ref<engine::GameObject> ref(go);
+    Frame();
+    engine::Lifecycle::Destroy(*go);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    Journal().clear();
+    Frame();
+    EXPECT_FALSE(ref);
+    ASSERT_GE(Journal().size(), 2u);
+    EXPECT_EQ(V(Journal().end() - 2, Journal().end()), (V{"A.OnDisable", "A.OnDestroy"}));
+    Journal().clear();
+    Frame();
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(EngineTest, DestroyImmediateTakesChildrenAndComponentRefs) {
+    auto* parent = Make("p");
+    auto* child = Make("c");
+    child->GetTransform().SetParent(&parent->GetTransform());
+    engine::Ref<Recorder> rec(child->AddComponent<Recorder>("C"));
+    engine::Lifecycle::DestroyImmediate(*parent);
+    EXPECT_FALSE(rec);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    Frame();  // nothing dangling is touched
+}
+
+TEST_F(EngineTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    engine::ScopedLogCapture log;
+    Make("bad")->AddComponent<Thrower>();
+    Make("good")->AddComponent<Recorder>("G");
+    Frame();
+    Frame();
+    EXPECT_EQ(Only("Update").size(), 2u);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Update on 'bad': boom"), 2u);
+}
+
+TEST_F(EngineTest, ComponentsCreatedInStartStartInTheSameFrame) {
+    Make("s")->AddComponent<Spawner>();
+    Frame();
+    EXPECT_EQ(Only("Start"), (V{"Spawned.Start"}));
+    EXPECT_EQ(Only("Update"), (V{"Spawned.Update"}));
+}
+
+TEST_F(EngineTest, FixedStepsFollowScaledTime) {
+    Make("a")->AddComponent<Recorder>("A");
+    Frame(0.0f);  // start
+    Journal().clear();
+    Frame(0.05f);  // 2 fixed steps of 0.02, 0.01 carried
+    EXPECT_EQ(Only("FixedUpdate").size(), 2u);
+    Frame(0.01f);  // carried 0.01 + 0.01 = one more
+    EXPECT_EQ(Only("FixedUpdate").size(), 3u);
+    engine::Time::SetTimeScale(0.f);
+    Frame(0.1f);
+    EXPECT_EQ(Only("FixedUpdate").size(), 3u) << "no fixed steps while time is stopped";
+    EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 0.f);
+    EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.1f);
+}
+
+TEST_F(EngineTest, ApplicationPauseReachesActiveComponents) {
+    struct Pausable : engine::Component {
+        std::vector<bool> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p); }
+    };
+    auto* p = Make("a")->AddComponent<Pausable>();
+    auto* off = Make("b")->AddComponent<Pausable>();
+    off->GetGameObject().SetActive(false);
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    EXPECT_EQ(p->seen, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(off->seen.empty());
+}

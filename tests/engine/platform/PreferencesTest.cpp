@@ -1,0 +1,293 @@
+#include "TempFolder.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SqlitePreferences.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <cmath>
+#include <limits>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using test::TempFolder;
+
+// Both backends must answer the same way; the SQLite one goes through a reopen so that
+// what is read back is what the file holds.
+class PreferencesBackendTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (Sqlite()) {
+            prefs_ = std::make_unique<SqlitePreferences>(folder_.File("prefs.db"));
+        } else {
+            prefs_ = std::make_unique<MemoryPreferences>();
+        }
+    }
+    bool Sqlite() const { return GetParam(); }
+    // Reopens the file (a no-op for the memory store) and answers the store to read from.
+    IPreferencesBackend& Reopened() {
+        if (Sqlite()) {
+            prefs_.reset();
+            prefs_ = std::make_unique<SqlitePreferences>(folder_.File("prefs.db"));
+        }
+        return *prefs_;
+    }
+
+    TempFolder folder_;
+    std::unique_ptr<IPreferencesBackend> prefs_;
+};
+
+TEST_P(PreferencesBackendTest, ValuesRoundTripExactly) {
+    const std::string withNul("a\0b", 3);
+    prefs_->SetInt("max", std::numeric_limits<int>::max());
+    prefs_->SetInt("min", std::numeric_limits<int>::min());
+    prefs_->SetFloat("pi", 3.14159f);
+    prefs_->SetFloat("inf", -std::numeric_limits<float>::infinity());
+    prefs_->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    prefs_->SetString("empty", "");
+    prefs_->SetString("unicode", "Gól ⚽ 日本");
+    prefs_->SetString("nul", withNul);
+    prefs_->SetInt("", 7);  // an empty key is still a key
+
+    IPreferencesBackend& p = Reopened();
+    EXPECT_EQ(p.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(p.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(p.GetFloat("pi"), 3.14159f);
+    EXPECT_EQ(p.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(p.GetFloat("nan", 1.f)));
+    EXPECT_TRUE(p.HasKey("empty"));
+    EXPECT_EQ(p.GetString("empty", "default"), "");
+    EXPECT_EQ(p.GetString("unicode"), "Gól ⚽ 日本");
+    EXPECT_EQ(p.GetString("nul"), withNul);
+    EXPECT_EQ(p.GetInt("", 0), 7);
+}
+
+TEST_P(PreferencesBackendTest, ReadingAnotherTypeAnswersTheDefault) {
+    prefs_->SetInt("int", 5);
+    prefs_->SetFloat("float", 2.5f);
+    prefs_->SetString("string", "12");
+
+    IPreferencesBackend& p = Reopened();
+    EXPECT_EQ(p.GetFloat("int", -1.f), -1.f);
+    EXPECT_EQ(p.GetString("int", "d"), "d");
+    EXPECT_EQ(p.GetInt("float", -1), -1);
+    EXPECT_EQ(p.GetString("float", "d"), "d");
+    EXPECT_EQ(p.GetInt("string", -1), -1);
+    EXPECT_EQ(p.GetFloat("string", -1.f), -1.f);
+    EXPECT_EQ(p.GetInt("missing", 42), 42);
+
+    // Writing another type replaces the value and its type.
+    p.SetString("int", "now text");
+    EXPECT_EQ(p.GetInt("int", -1), -1);
+    EXPECT_EQ(p.GetString("int"), "now text");
+}
+
+TEST_P(PreferencesBackendTest, DeleteKeyAndDeleteAll) {
+    prefs_->SetInt("a", 1);
+    prefs_->SetInt("b", 2);
+    prefs_->SetString("c", "3");
+    prefs_->DeleteKey("a");
+    prefs_->DeleteKey("never there");
+
+    IPreferencesBackend& p = Reopened();
+    EXPECT_FALSE(p.HasKey("a"));
+    EXPECT_EQ(p.GetInt("a", -1), -1);
+    EXPECT_TRUE(p.HasKey("b"));
+    p.DeleteAll();
+    EXPECT_FALSE(p.HasKey("b"));
+    EXPECT_FALSE(p.HasKey("c"));
+    p.SetInt("b", 9);  // the store is usable after a wipe
+    EXPECT_EQ(Reopened().GetInt("b"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreferencesBackendTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
+
+TEST(SqlitePreferencesTest, WriteSurvivesTheProcessBeingKilled) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        SqlitePreferences prefs(path);
+        prefs.SetInt("coins", 1234);
+        prefs.SetString("name", "striker");
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    SqlitePreferences prefs(path);
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(prefs.GetInt("coins"), 1234);
+    EXPECT_EQ(prefs.GetString("name"), "striker");
+}
+
+void MakeDatabase(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<std::filesystem::path> MovedAside(const TempFolder& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+struct UnusableFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class SqlitePreferencesUnusableFileTest : public ::testing::TestWithParam<UnusableFileCase> {};
+
+TEST_P(SqlitePreferencesUnusableFileTest, IsMovedAsideAndReplacedByAnEmptyStore) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    GetParam().make(path);
+
+    ScopedLogCapture log;
+    {
+        SqlitePreferences prefs(path);
+        EXPECT_TRUE(log->Contains(LogLevel::Error, path)) << "the error names the file";
+        EXPECT_TRUE(prefs.IsPersistent());
+        EXPECT_FALSE(prefs.HasKey("coins"));
+        prefs.SetInt("coins", 5);
+    }
+    const auto moved = MovedAside(folder);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, moved[0].string())) << "the error names where it went";
+
+    SqlitePreferences reopened(path);
+    EXPECT_EQ(reopened.GetInt("coins"), 5);
+    EXPECT_EQ(MovedAside(folder).size(), 1u) << "the new file is accepted";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqlitePreferencesUnusableFileTest,
+    ::testing::Values(
+        UnusableFileCase{"NotADatabase",
+                         [](const std::string& p) { TempFolder::Write(p, std::string(5000, 'x') + "{\"coins\": 5}"); }},
+        UnusableFileCase{"OtherTables",
+                         [](const std::string& p) { MakeDatabase(p, "CREATE TABLE scores(level INT, score INT);"); }},
+        UnusableFileCase{"OtherColumns",
+                         [](const std::string& p) {
+                             MakeDatabase(p, "CREATE TABLE preferences(name TEXT PRIMARY KEY, data BLOB);");
+                         }},
+        UnusableFileCase{"DamagedPages",
+                         [](const std::string& p) {
+                             MakeDatabase(p,
+                                          "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                                          "NULL, value) WITHOUT ROWID;"
+                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400)"
+                                          "INSERT INTO preferences SELECT 'key' || i, 2, hex(randomblob(40)) FROM n;");
+                             std::string bytes = TempFolder::Read(p);
+                             for (size_t i = 4096 + 8; i < bytes.size(); i += 7) bytes[i] = '\x5a';
+                             TempFolder::Write(p, bytes);
+                         }},
+        UnusableFileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferencesTest, NotADatabaseIsKeptForInspection) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    TempFolder::Write(path, "garbage that was once preferences");
+    SqlitePreferences prefs(path);
+    const auto moved = MovedAside(folder);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(TempFolder::Read(moved[0].string()), "garbage that was once preferences");
+}
+
+TEST(SqlitePreferencesTest, FileLockedByAnotherProcessIsLeftAloneAndTheRunGoesOn) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        const int rc = sqlite3_exec(db,
+                                    "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE other(x); BEGIN EXCLUSIVE; "
+                                    "INSERT INTO other VALUES(1);",
+                                    nullptr, nullptr, nullptr);
+        char byte = rc == SQLITE_OK ? 'y' : 'n';
+        (void)!write(locked[1], &byte, 1);
+        (void)!read(release[0], &byte, 1);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+    const std::string before = TempFolder::Read(path);
+
+    ScopedLogCapture log;
+    {
+        SqlitePreferences prefs(path);
+        EXPECT_FALSE(prefs.IsPersistent());
+        EXPECT_TRUE(log->Contains(LogLevel::Error, path));
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "locked"));
+        prefs.SetInt("coins", 3);
+        EXPECT_EQ(prefs.GetInt("coins"), 3) << "the run goes on with an in-memory store";
+    }
+    (void)!write(release[1], &byte, 1);
+    waitpid(child, nullptr, 0);
+    for (int fd : {locked[0], locked[1], release[0], release[1]}) close(fd);
+
+    EXPECT_TRUE(MovedAside(folder).empty());
+    EXPECT_EQ(TempFolder::Read(path), before);
+}
+
+TEST(SqlitePreferencesTest, PathThatCannotBeCreatedFallsBackToMemory) {
+    TempFolder folder;
+    TempFolder::Write(folder.File("plain-file"), "x");
+    const std::string path = folder.File("plain-file") + "/prefs.db";
+
+    ScopedLogCapture log;
+    SqlitePreferences prefs(path);
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, path));
+    prefs.SetFloat("volume", 0.5f);
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(TempFolder::Read(folder.File("plain-file")), "x");
+}
+
+TEST(PlayerPrefsTest, ForwardsToTheCurrentBackend) {
+    auto backend = std::make_shared<MemoryPreferences>();
+    PlayerPrefs::SetBackend(backend);
+    PlayerPrefs::SetInt("level", 4);
+    PlayerPrefs::SetString("skin", "gold");
+    EXPECT_EQ(backend->GetInt("level"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("skin"), "gold");
+    EXPECT_EQ(PlayerPrefs::GetFloat("level", 1.5f), 1.5f);
+    PlayerPrefs::DeleteKey("level");
+    EXPECT_FALSE(backend->HasKey("level"));
+
+    PlayerPrefs::SetBackend(nullptr);
+    EXPECT_FALSE(PlayerPrefs::HasKey("skin")) << "a null backend gives a fresh in-memory store";
+    PlayerPrefs::SetInt("x", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+    EXPECT_FALSE(backend->HasKey("x"));
+    PlayerPrefs::SetBackend(nullptr);
+}
+
+}  // namespace
+}  // namespace engine

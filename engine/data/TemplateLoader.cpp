@@ -1,0 +1,197 @@
+#include "engine/data/TemplateLoader.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/HierarchyCloner.h"
+#include "engine/data/JsonConvert.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/data/ObjectPath.h"
+#include "engine/data/Resources.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+TemplateLoader::TemplateLoader(std::string file) : file_(std::move(file)), tree_(std::make_unique<TemplateTree>(file_)) {}
+
+std::unique_ptr<TemplateTree> TemplateLoader::LoadObject(const std::string& file, const json& document) {
+    if (!document.is_object()) {
+        Log::Error("{}: a template must be a JSON object, found {}", file, JsonConvert::TypeOf(document));
+        return nullptr;
+    }
+    TemplateLoader loader(file);
+    loader.BuildObject(document, nullptr, "");
+    if (!loader.tree_->Root()) return nullptr;
+    loader.ReadFields();
+    return std::move(loader.tree_);
+}
+
+std::unique_ptr<TemplateTree> TemplateLoader::LoadObjects(const std::string& file, const json& document) {
+    if (!document.is_object()) {
+        Log::Error("{}: a scene must be a JSON object, found {}", file, JsonConvert::TypeOf(document));
+        return nullptr;
+    }
+    auto objects = document.find("objects");
+    if (objects != document.end() && !objects->is_array()) {
+        Log::Error("{}: \"objects\" must be an array, found {}", file, JsonConvert::TypeOf(*objects));
+        return nullptr;
+    }
+    TemplateLoader loader(file);
+    GameObject& root = loader.tree_->Add("", nullptr);
+    if (objects != document.end()) {
+        for (auto& node : *objects) loader.BuildObject(node, &root, "");
+    }
+    loader.ReadFields();
+    return std::move(loader.tree_);
+}
+
+void TemplateLoader::BuildObject(const json& node, GameObject* parent, const std::string& where) {
+    if (!node.is_object()) {
+        Log::Error("{}: object entry under '{}' must be a JSON object, found {}; skipped", file_, where,
+                   JsonConvert::TypeOf(node));
+        return;
+    }
+    std::string name = "GameObject";
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
+    const std::string path = where.empty() ? name : where + "/" + name;
+
+    GameObject* object = nullptr;
+    if (auto it = node.find("template"); it != node.end()) {
+        if (!it->is_string()) {
+            Log::Error("{}: object '{}': \"template\" must be a resource path; skipped", file_, path);
+            return;
+        }
+        const std::string other = it->get<std::string>();
+        const GameObject* prototype = Resources::LoadTemplate(other);
+        if (!prototype) {
+            Log::Error("{}: object '{}': template '{}' could not be loaded; skipped", file_, path, other);
+            return;
+        }
+        object = HierarchyCloner::CloneIntoTree(*prototype, *tree_, parent);
+        if (!object) return;
+    } else {
+        object = &tree_->Add(name, parent);
+    }
+    ApplyProperties(node, *object, path);
+    AddComponents(node, *object, path);
+    if (auto it = node.find("overrides"); it != node.end()) {
+        if (it->is_object()) overrides_.push_back({object, &*it, path});
+        else Log::Error("{}: object '{}': \"overrides\" must be an object", file_, path);
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array()) {
+            Log::Error("{}: object '{}': \"children\" must be an array", file_, path);
+            return;
+        }
+        for (auto& child : *it) BuildObject(child, object, path);
+    }
+}
+
+void TemplateLoader::ApplyProperties(const json& node, GameObject& object, const std::string& where) {
+    auto wrong = [&](const char* key, const char* expected) {
+        Log::Error("{}: object '{}': \"{}\" must be {}; keeping the default", file_, where, key, expected);
+    };
+    if (auto it = node.find("name"); it != node.end()) {
+        if (it->is_string()) object.SetName(it->get<std::string>());
+        else wrong("name", "a string");
+    }
+    if (auto it = node.find("tag"); it != node.end()) {
+        if (it->is_string()) object.SetTag(it->get<std::string>());
+        else wrong("tag", "a string");
+    }
+    if (auto it = node.find("layer"); it != node.end()) {
+        int layer = 0;
+        if (JsonConvert::ToInt(*it, layer) && layer >= 0 && layer < 32) object.SetLayer(layer);
+        else wrong("layer", "an integer from 0 to 31");
+    }
+    if (auto it = node.find("active"); it != node.end()) {
+        bool active = true;
+        if (JsonConvert::ToBool(*it, active)) object.SetActive(active);
+        else wrong("active", "a boolean");
+    }
+    Transform& t = object.GetTransform();
+    if (auto it = node.find("position"); it != node.end()) {
+        glm::vec3 p = t.LocalPosition();
+        if (JsonConvert::ToVec3(*it, p)) t.SetLocalPosition(p);
+        else wrong("position", "[x, y, z]");
+    }
+    if (auto it = node.find("rotation"); it != node.end()) {
+        glm::quat q = t.LocalRotation();
+        if (JsonConvert::ToQuat(*it, q)) t.SetLocalRotation(q);
+        else wrong("rotation", "euler degrees [x, y, z]");
+    }
+    if (auto it = node.find("scale"); it != node.end()) {
+        glm::vec3 s = t.LocalScale();
+        if (JsonConvert::ToVec3(*it, s)) t.SetLocalScale(s);
+        else wrong("scale", "[x, y, z]");
+    }
+}
+
+void TemplateLoader::AddComponents(const json& node, GameObject& object, const std::string& where) {
+    auto list = node.find("components");
+    if (list == node.end()) return;
+    if (!list->is_array()) {
+        Log::Error("{}: object '{}': \"components\" must be an array", file_, where);
+        return;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& entry = (*list)[i];
+        auto type = entry.is_object() ? entry.find("type") : entry.end();
+        if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+            Log::Error("{}: object '{}': component {} has no \"type\"; skipped", file_, where, i);
+            continue;
+        }
+        const std::string typeName = type->get<std::string>();
+        if (!ComponentRegistry::Has(typeName)) {
+            Log::Error("{}: object '{}': unknown component type '{}'; skipped", file_, where, typeName);
+            continue;
+        }
+        auto component = ComponentRegistry::Create(typeName);
+        if (auto it = entry.find("enabled"); it != entry.end()) {
+            bool enabled = true;
+            if (JsonConvert::ToBool(*it, enabled)) component->SetEnabled(enabled);
+            else Log::Error("{}: object '{}': component {}: \"enabled\" must be a boolean", file_, where, typeName);
+        }
+        Component* added = object.AddComponent(std::move(component));
+        if (auto it = entry.find("fields"); it != entry.end()) fields_.push_back({added, &*it, typeName + " on '" + where + "'"});
+    }
+}
+
+void TemplateLoader::ApplyOverrides(GameObject& instance, const json& overrides, const std::string& where) {
+    for (auto& [key, value] : overrides.items()) {
+        auto parsed = ObjectPath::Parse(key);
+        if (!parsed) {
+            Log::Error("{}: object '{}': override key '{}' must start with '#'", file_, where, key);
+            continue;
+        }
+        GameObject* target = ObjectPath::FindObject(instance, parsed->path);
+        if (!target) {
+            Log::Error("{}: object '{}': override '{}' names no object", file_, where, key);
+            continue;
+        }
+        if (!value.is_object()) {
+            Log::Error("{}: object '{}': override '{}' must be an object", file_, where, key);
+            continue;
+        }
+        if (parsed->componentType.empty()) {
+            ApplyProperties(value, *target, where + "/" + parsed->path);
+            continue;
+        }
+        Component* component = ObjectPath::FindComponent(*target, parsed->componentType);
+        if (!component) {
+            Log::Error("{}: object '{}': override '{}': no component {} there", file_, where, key, parsed->componentType);
+            continue;
+        }
+        JsonFieldReader::Read(*component, value, file_, parsed->componentType + " on '" + where + "'", tree_->Root());
+    }
+}
+
+void TemplateLoader::ReadFields() {
+    // References may name any object of the file, so fields wait until the whole tree exists.
+    for (auto& pending : fields_)
+        JsonFieldReader::Read(*pending.component, *pending.fields, file_, pending.owner, tree_->Root());
+    for (auto& pending : overrides_) ApplyOverrides(*pending.instance, *pending.overrides, pending.where);
+}
+
+}  // namespace engine

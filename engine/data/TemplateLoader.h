@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/data/TemplateTree.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Builds prototype trees from template JSON:
+//   {"name", "tag", "layer", "active", "position", "rotation" (euler degrees), "scale",
+//    "components": [{"type", "enabled", "fields": {...}}], "children": [...]}
+// A child {"template": "Path/Other", ...} nests another template; its "overrides" map
+// "#Sub/Path:ComponentType" to fields (or "#Sub/Path" to object properties). Errors are logged
+// with the file and the object or field; the rest of the template still loads.
+class TemplateLoader {
+public:
+    // A template file with one root object; null when the file is missing or malformed.
+    static std::unique_ptr<TemplateTree> LoadObject(const std::string& file, const nlohmann::json& document);
+    // A scene file: its "objects" become children of an unnamed root; null when malformed.
+    static std::unique_ptr<TemplateTree> LoadObjects(const std::string& file, const nlohmann::json& document);
+
+private:
+    explicit TemplateLoader(std::string file);
+    void BuildObject(const nlohmann::json& node, GameObject* parent, const std::string& where);
+    void ApplyProperties(const nlohmann::json& node, GameObject& object, const std::string& where);
+    void AddComponents(const nlohmann::json& node, GameObject& object, const std::string& where);
+    void ApplyOverrides(GameObject& instance, const nlohmann::json& overrides, const std::string& where);
+    void ReadFields();
+
+    struct PendingFields {
+        Component* component;
+        const nlohmann::json* fields;
+        std::string owner;
+    };
+    struct PendingOverrides {
+        GameObject* instance;
+        const nlohmann::json* overrides;
+        std::string where;
+    };
+
+    std::string file_;
+    std::unique_ptr<TemplateTree> tree_;
+    std::vector<PendingFields> fields_;
+    std::vector<PendingOverrides> overrides_;
+};
+
+}  // namespace engine

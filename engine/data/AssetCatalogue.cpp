@@ -1,7 +1,7 @@
 #include "engine/data/AssetCatalogue.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/ContentRoot.h"
+#include "engine/platform/Content.h"
 #include "engine/data/JsonFile.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ std::optional<AssetKind> AssetCatalogue::ParseKind(std::string_view text) {
     return std::nullopt;
 }
 
-bool AssetCatalogue::Load() { return Load(ContentRoot::Path("Resources/catalogue.json")); }
+bool AssetCatalogue::Load() { return Load(Content::Path("Resources/catalogue.json")); }
 
 bool AssetCatalogue::Load(const std::filesystem::path& file) {
     entries_.clear();

@@ -2,14 +2,16 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/data/ContentRoot.h"
+#include "engine/platform/Content.h"
+
+#include <filesystem>
 #include "engine/data/JsonConvert.h"
 #include "engine/data/JsonFile.h"
 
 namespace engine {
 
 bool ProjectSettings::Load() {
-    const auto file = ContentRoot::Path("ProjectSettings.json");
+    const std::filesystem::path file = Content::Path("ProjectSettings.json");
     auto document = JsonFile::Read(file, "project settings");
     if (!document) return false;
     if (!document->is_object()) {

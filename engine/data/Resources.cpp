@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/ContentRoot.h"
+#include "engine/platform/Content.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/TemplateLoader.h"
@@ -42,7 +42,7 @@ std::string LastSegment(const std::string& path) {
 std::filesystem::path Resources::FilePath(std::string_view path, std::string_view extension) {
     std::string file(path);
     file += extension;
-    return ContentRoot::Path("Resources") / file;
+    return std::filesystem::path(Content::Path("Resources")) / file;
 }
 
 Asset* Resources::LoadAsset(const std::string& path) {

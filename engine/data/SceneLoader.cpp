@@ -1,7 +1,9 @@
 #include "engine/data/SceneLoader.h"
 
 #include "engine/core/Log.h"
-#include "engine/data/ContentRoot.h"
+#include "engine/platform/Content.h"
+
+#include <filesystem>
 #include "engine/data/HierarchyCloner.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/TemplateLoader.h"
@@ -9,7 +11,7 @@
 namespace engine {
 
 std::optional<std::vector<BuildScene>> SceneLoader::ReadBuildList() {
-    const auto file = ContentRoot::Path("Scenes/build.json");
+    const std::filesystem::path file = Content::Path("Scenes/build.json");
     auto document = JsonFile::Read(file, "build list");
     if (!document) return std::nullopt;
     auto scenes = document->is_object() ? document->find("scenes") : document->end();
@@ -47,7 +49,7 @@ bool SceneLoader::Build(Scene& scene, const BuildScene& entry) {
         Log::Error("Scene '{}' has no file in the build list", entry.name);
         return false;
     }
-    const auto file = ContentRoot::Path(entry.path + ".scene");
+    const std::filesystem::path file = Content::Path(entry.path + ".scene");
     auto document = JsonFile::Read(file, "scene");
     if (!document) return false;
     auto tree = TemplateLoader::LoadObjects(file.string(), *document);

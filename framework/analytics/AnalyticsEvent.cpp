@@ -1,0 +1,34 @@
+#include "framework/analytics/AnalyticsEvent.h"
+
+#include <stdexcept>
+
+namespace Orvik::Core::Platform::Analytics {
+
+std::string AnalyticsValueText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    if (value.is_null()) return "";
+    return value.dump();
+}
+
+AnalyticsEvent::AnalyticsEvent(std::string name) : m_name(std::move(name)) {}
+
+AnalyticsEvent& AnalyticsEvent::AddParameter(const std::string& key, nlohmann::json value) {
+    if (m_parameters.find(key) != m_parameters.end())
+        throw std::invalid_argument("AnalyticsEvent " + m_name + ": parameter '" + key + "' is already present");
+    m_parameters.emplace(key, std::move(value));
+    return *this;
+}
+
+std::string AnalyticsEvent::ToString() const {
+    std::string text = m_name + " (";
+    bool first = true;
+    for (const auto& [key, value] : m_parameters) {
+        if (!first) text += ", ";
+        first = false;
+        text += "\"" + key + "\": \"" + AnalyticsValueText(value) + "\"";
+    }
+    return text + ")";
+}
+
+}  // namespace Orvik::Core::Platform::Analytics

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Orvik::Modules::Gift {
+
+// Relays the gift animation's "OnGiftOpenFinished" clip event.
+class GiftAnimatorEventListener : public engine::Component {
+public:
+    std::string TypeName() const override { return "GiftAnimatorEventListener"; }
+
+    engine::Event<> OnGiftOpenFinishedEvent;
+
+    void OnGiftOpenFinished() { OnGiftOpenFinishedEvent.Raise(); }
+    bool OnAnimationEvent(const std::string& handler, const std::string& argument) override;
+};
+
+}  // namespace Orvik::Modules::Gift

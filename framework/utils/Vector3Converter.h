@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace Orvik::Core::Utils {
+
+// Writes a vector as {"x", "y", "z"} and reads it back; reading a malformed object throws nlohmann::json::exception.
+class Vector3Converter {
+public:
+    static nlohmann::json Write(const glm::vec3& value) {
+        nlohmann::json json = nlohmann::json::object();
+        json["x"] = value.x;
+        json["y"] = value.y;
+        json["z"] = value.z;
+        return json;
+    }
+    static glm::vec3 Read(const nlohmann::json& json) {
+        glm::vec3 value{};
+        value.x = json.at("x").get<float>();
+        value.y = json.at("y").get<float>();
+        value.z = json.at("z").get<float>();
+        return value;
+    }
+};
+
+}  // namespace Orvik::Core::Utils

@@ -1,0 +1,335 @@
+#include "framework/commands/AbstractWaiter.h"
+#include "framework/commands/ActionCommandFactory.h"
+#include "framework/commands/CustomMacroCommandsFactory.h"
+#include "framework/commands/OrderExtension.h"
+#include "framework/commands/ParallelCommandFactory.h"
+#include "framework/commands/SequenceCommandFactory.h"
+#include "framework/commands/WaitersController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Orvik::Core::Platform::Commands;
+using Orvik::Core::Loading::Waiting::WaitersController;
+using Orvik::Core::Platform::Waiters::AbstractWaiter;
+
+// A command finished by the test, or inside Execute() when told so.
+class ManualCommand : public AbstractCommand {
+public:
+    explicit ManualCommand(std::string name, std::optional<bool> immediate = std::nullopt)
+        : name_(std::move(name)), immediate_(immediate) {}
+    void Execute() override {
+        ++executions;
+        if (immediate_) OnCompleted(*immediate_);
+    }
+    void Finish(bool success) { OnCompleted(success); }
+    std::string ToString() const override { return name_; }
+    int executions = 0;
+
+private:
+    std::string name_;
+    std::optional<bool> immediate_;
+};
+
+struct CompletionLog {
+    int count = 0;
+    bool success = false;
+    engine::Subscription subscription;
+    void Watch(ICommand& command) {
+        subscription = command.Completed().Subscribe([this](ICommand&, bool ok) {
+            ++count;
+            success = ok;
+        });
+    }
+};
+
+class CommandsTest : public ::testing::Test {
+protected:
+    engine::ManualClock clock;
+    engine::Engine engine{clock};
+    engine::ScopedLogCapture log;
+    std::shared_ptr<CustomMacroCommandsFactory> macroFactory = std::make_shared<CustomMacroCommandsFactory>(
+        std::make_shared<SequenceCommand::Factory>(), std::make_shared<ParallelCommand::Factory>());
+};
+
+TEST_F(CommandsTest, EmptyMacroCommandsCompleteTrueWithinExecute) {
+    for (auto type : {MacroCommandType::Sequence, MacroCommandType::Parallel}) {
+        auto command = macroFactory->Create(type);
+        ASSERT_NE(command, nullptr);
+        CompletionLog done;
+        done.Watch(*command);
+        command->Execute();
+        EXPECT_EQ(done.count, 1);
+        EXPECT_TRUE(done.success);
+        EXPECT_TRUE(command->IsCompleted());
+    }
+}
+
+TEST_F(CommandsTest, UnknownMacroTypeGivesNull) {
+    EXPECT_EQ(macroFactory->Create(static_cast<MacroCommandType>(7)), nullptr);
+}
+
+TEST_F(CommandsTest, SequenceRunsInOrderAndStopsAtFirstFailure) {
+    auto sequence = macroFactory->Create(MacroCommandType::Sequence);
+    auto first = std::make_shared<ManualCommand>("first");
+    auto second = std::make_shared<ManualCommand>("second");
+    auto third = std::make_shared<ManualCommand>("third");
+    sequence->Add(first);
+    sequence->Add(second);
+    sequence->Add(third);
+    CompletionLog done;
+    done.Watch(*sequence);
+
+    sequence->Execute();
+    EXPECT_EQ(first->executions, 1);
+    EXPECT_EQ(second->executions, 0);
+    first->Finish(true);
+    EXPECT_EQ(second->executions, 1);
+    EXPECT_EQ(done.count, 0);
+    second->Finish(false);
+
+    EXPECT_EQ(third->executions, 0);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_FALSE(done.success);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Error on execute command second. Sequence command failed."), 1u);
+}
+
+TEST_F(CommandsTest, SequenceOfImmediateChildrenCompletesWithinExecute) {
+    auto sequence = macroFactory->Create(MacroCommandType::Sequence);
+    std::vector<std::shared_ptr<ManualCommand>> children;
+    for (int i = 0; i < 3; ++i) {
+        children.push_back(std::make_shared<ManualCommand>("c" + std::to_string(i), true));
+        sequence->Add(children.back());
+    }
+    CompletionLog done;
+    done.Watch(*sequence);
+    sequence->Execute();
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
+    for (auto& c : children) EXPECT_EQ(c->executions, 1);
+}
+
+TEST_F(CommandsTest, ParallelCompletesOnceAtFirstFailure) {
+    auto parallel = macroFactory->Create(MacroCommandType::Parallel);
+    auto a = std::make_shared<ManualCommand>("a");
+    auto b = std::make_shared<ManualCommand>("b");
+    auto c = std::make_shared<ManualCommand>("c");
+    parallel->Add(a);
+    parallel->Add(b);
+    parallel->Add(c);
+    CompletionLog done;
+    done.Watch(*parallel);
+    parallel->Execute();
+    EXPECT_EQ(a->executions + b->executions + c->executions, 3);
+
+    a->Finish(false);
+    b->Finish(true);
+    c->Finish(true);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_FALSE(done.success);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Error on execute command a. Parallel command failed."), 1u);
+    EXPECT_EQ(log->CountExact(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(CommandsTest, ParallelCompletesTrueWhenAllSucceed) {
+    auto parallel = macroFactory->Create(MacroCommandType::Parallel);
+    auto a = std::make_shared<ManualCommand>("a");
+    auto b = std::make_shared<ManualCommand>("b", true);
+    parallel->Add(a);
+    parallel->Add(b);
+    CompletionLog done;
+    done.Watch(*parallel);
+    parallel->Execute();
+    EXPECT_EQ(done.count, 0);
+    a->Finish(true);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
+
+    auto immediate = macroFactory->Create(MacroCommandType::Parallel);
+    immediate->Add(std::make_shared<ManualCommand>("x", true));
+    immediate->Add(std::make_shared<ManualCommand>("y", true));
+    CompletionLog immediateDone;
+    immediateDone.Watch(*immediate);
+    immediate->Execute();
+    EXPECT_EQ(immediateDone.count, 1);
+    EXPECT_TRUE(immediateDone.success);
+}
+
+TEST_F(CommandsTest, ActionCommandCompletesOnceAndSurvivesLateCallbacks) {
+    ActionCommand::Callback saved;
+    auto command = ActionCommand::Factory().Create([&](ActionCommand::Callback cb) { saved = cb; });
+    CompletionLog done;
+    done.Watch(*command);
+    command->Execute();
+    EXPECT_EQ(done.count, 0);
+    saved(true);
+    saved(false);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "completed more than once"), 1u);
+
+    // A callback that arrives after the command is gone does nothing.
+    ActionCommand::Callback orphan;
+    {
+        auto gone = ActionCommand::Factory().Create([&](ActionCommand::Callback cb) { orphan = cb; });
+        gone->Execute();
+    }
+    orphan(true);
+}
+
+TEST_F(CommandsTest, ActionThatThrowsCompletesFalse) {
+    auto command = ActionCommand::Factory().Create([](ActionCommand::Callback) { throw std::runtime_error("boom"); });
+    CompletionLog done;
+    done.Watch(*command);
+    command->Execute();
+    EXPECT_EQ(done.count, 1);
+    EXPECT_FALSE(done.success);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "boom"));
+}
+
+// A loading step whose behaviour the test picks.
+class TestWaiter : public AbstractWaiter {
+public:
+    enum class Mode { Immediate, Later, Throw };
+    TestWaiter(int order, Mode mode, bool result, std::vector<int>* trace = nullptr)
+        : order_(order), mode_(mode), result_(result), trace_(trace) {}
+    int Order() const override { return order_; }
+    void Finish() { Complete(result_); }
+    int executions = 0;
+
+protected:
+    void Execute() override {
+        ++executions;
+        if (trace_) trace_->push_back(order_);
+        if (mode_ == Mode::Immediate) Complete(result_);
+        if (mode_ == Mode::Throw) throw std::runtime_error("step exploded");
+    }
+
+private:
+    int order_;
+    Mode mode_;
+    bool result_;
+    std::vector<int>* trace_;
+};
+
+TEST_F(CommandsTest, WaiterHandsOnItsResultOnTheNextFrame) {
+    TestWaiter waiter(0, TestWaiter::Mode::Immediate, true);
+    auto command = waiter.GetWaiter();
+    CompletionLog done;
+    done.Watch(*command);
+    command->Execute();
+    EXPECT_EQ(waiter.executions, 1);
+    EXPECT_EQ(done.count, 0);
+    engine.Step(0.016f);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
+    engine.Steps(3, 0.016f);
+    EXPECT_EQ(done.count, 1);
+}
+
+TEST_F(CommandsTest, WaiterCompletedLaterIsHandedOnAtTheFollowingFrame) {
+    TestWaiter waiter(0, TestWaiter::Mode::Later, false);
+    auto command = waiter.GetWaiter();
+    CompletionLog done;
+    done.Watch(*command);
+    command->Execute();
+    engine.Steps(5, 0.016f);
+    EXPECT_EQ(done.count, 0);
+    waiter.Finish();
+    EXPECT_EQ(done.count, 0);
+    engine.Step(0.016f);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_FALSE(done.success);
+}
+
+TEST_F(CommandsTest, ThrowingStepCompletesFalseAndTheSequenceGoesNoFurther) {
+    TestWaiter throwing(-10, TestWaiter::Mode::Throw, true);
+    TestWaiter next(0, TestWaiter::Mode::Immediate, true);
+    WaitersController controller;
+    controller.MacroCommandsFactory = macroFactory;
+    controller.Waiters = {std::shared_ptr<TestWaiter>(&next, [](auto*) {}),
+                          std::shared_ptr<TestWaiter>(&throwing, [](auto*) {})};
+    auto loader = controller.GetWaitersLoader();
+    CompletionLog done;
+    done.Watch(*loader);
+    loader->Execute();
+    engine.Steps(2, 0.016f);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_FALSE(done.success);
+    EXPECT_EQ(next.executions, 0);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "step exploded"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "TestWaiter"));
+}
+
+TEST_F(CommandsTest, WaitersRunByAscendingOrderAndTheLoaderIsBuiltOnce) {
+    std::vector<int> trace;
+    auto late = std::make_shared<TestWaiter>(-70, TestWaiter::Mode::Immediate, true, &trace);
+    auto plain = std::make_shared<TestWaiter>(0, TestWaiter::Mode::Immediate, true, &trace);
+    auto early = std::make_shared<TestWaiter>(-100, TestWaiter::Mode::Immediate, true, &trace);
+    WaitersController controller;
+    controller.AutoStart = false;
+    controller.MacroCommandsFactory = macroFactory;
+    controller.Waiters = {plain, late, early};
+    controller.Init();
+
+    auto loader = controller.GetWaitersLoader();
+    EXPECT_EQ(log->Count(engine::LogLevel::Info, "Return existing waiter"), 0u);
+    EXPECT_EQ(controller.GetWaitersLoader(), loader);
+    EXPECT_EQ(log->Count(engine::LogLevel::Info, "Return existing waiter"), 1u);
+
+    CompletionLog done;
+    done.Watch(*loader);
+    loader->Execute();
+    engine.Steps(5, 0.016f);
+    EXPECT_EQ(trace, (std::vector<int>{-100, -70, 0}));
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
+}
+
+TEST_F(CommandsTest, AutoStartBuildsTheLoaderWithoutRunningIt) {
+    auto waiter = std::make_shared<TestWaiter>(0, TestWaiter::Mode::Immediate, true);
+    WaitersController controller;
+    controller.MacroCommandsFactory = macroFactory;
+    controller.Waiters = {waiter};
+    controller.Init();
+    EXPECT_EQ(waiter->executions, 0);
+    controller.GetWaitersLoader();
+    EXPECT_EQ(log->Count(engine::LogLevel::Info, "Return existing waiter"), 1u);
+}
+
+TEST(OrderExtensionTest, SorterComparesOrdersAndCountsOthersAsZero) {
+    struct Plain {
+        virtual ~Plain() = default;
+    };
+    struct Ordered : Plain, Orvik::Core::Platform::Interfaces::IOrder {
+        explicit Ordered(int o) : o_(o) {}
+        int Order() const override { return o_; }
+        int o_;
+    };
+    using Orvik::Core::Utils::OrderExtension;
+    Ordered minus(-5), plus(3);
+    Plain plain;
+    const Plain* pMinus = &minus;
+    const Plain* pPlus = &plus;
+    const Plain* pPlain = &plain;
+    EXPECT_EQ(OrderExtension::Sorter(pMinus, pPlain), -1);
+    EXPECT_EQ(OrderExtension::Sorter(pPlus, pPlain), 1);
+    EXPECT_EQ(OrderExtension::Sorter(pPlain, pPlain), 0);
+    std::vector<const Plain*> list{pPlus, pPlain, pMinus};
+    OrderExtension::SortByOrder(list);
+    EXPECT_EQ(list, (std::vector<const Plain*>{pMinus, pPlain, pPlus}));
+}
+
+}  // namespace

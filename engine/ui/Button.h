@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+// Raises OnClick when clicked through the event system while interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    std::string TypeName() const override { return "Button"; }
+    void Fields(FieldVisitor& visitor) override;
+    void OnPointerClick(PointerEventData& eventData) override;
+
+    Event<> OnClick;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace engine::ui {
+
+class Canvas;
+class RectTransform;
+
+// Something drawn on a canvas: a colour and whether pointer hits stop on it.
+class Graphic : public Component {
+public:
+    void Awake() override;
+
+    glm::vec4 Color() const { return color_; }
+    void SetColor(const glm::vec4& color) { color_ = color; }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
+    RectTransform* GetRectTransform() const;
+    // The nearest canvas above (or on) this object, or null.
+    Canvas* GetCanvas() const;
+    // Drawn: active, enabled and every canvas above it enabled.
+    bool IsVisibleOnCanvas() const;
+    // What the raycaster asks: visible, a raycast target, not under a group that lets hits
+    // through, and `point` (canvas space) inside the rect.
+    bool IsRaycastHit(const glm::vec2& point) const;
+
+protected:
+    void GraphicFields(FieldVisitor& visitor);
+
+private:
+    glm::vec4 color_{1.f, 1.f, 1.f, 1.f};
+    bool raycastTarget_ = true;
+};
+
+}  // namespace engine::ui

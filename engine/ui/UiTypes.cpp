@@ -1,0 +1,28 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine::ui {
+
+void RegisterUiTypes() {
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<EventSystem>("EventSystem");
+}
+
+}  // namespace engine::ui

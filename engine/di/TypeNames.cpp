@@ -1,0 +1,19 @@
+#include "engine/di/TypeNames.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace engine {
+
+std::string TypeNames::Of(const std::type_info& type) { return Of(std::type_index(type)); }
+
+std::string TypeNames::Of(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+}  // namespace engine

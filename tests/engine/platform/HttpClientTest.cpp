@@ -101,7 +101,7 @@ protected:
         });
         server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         server_.Get("/large", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(kLargeBody, "text/plain");
+            res.set_content(kLargeBody, "application/octet-stream");
         });
         server_.Get(R"(/(gzip|deflate))", [](const httplib::Request& req, httplib::Response& res) {
             const std::string encoding = req.matches[1];

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/di/Container.h"
 
 #include <exception>
 
@@ -14,6 +15,10 @@ AbstractWaiter::AbstractWaiter() : alive_(std::make_shared<bool>(true)) {}
 AbstractWaiter::~AbstractWaiter() {
     *alive_ = false;
     m_waitResult.Unsubscribe();
+}
+
+void AbstractWaiter::Inject(engine::Container& container) {
+    m_commandFactory = container.TryResolve<Commands::ActionCommand::Factory>();
 }
 
 std::string AbstractWaiter::WaiterName() const { return Utils::TypeNames::ShortName(typeid(*this)); }

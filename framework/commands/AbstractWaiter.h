@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Container;
+}
+
 namespace Orvik::Core::Platform::Waiters {
 
 // Base of the loading steps. A derived step starts its work in Execute() and calls
@@ -23,6 +27,10 @@ public:
 
     std::shared_ptr<Commands::AbstractCommand> GetWaiter() override;
     int Order() const override = 0;
+
+    // Takes the action command factory from the container. A derived step with its own Inject
+    // calls this one too.
+    virtual void Inject(engine::Container& container);
 
     // The injected command factory; without one the waiter makes its commands directly.
     void SetCommandFactory(std::shared_ptr<Commands::ActionCommand::Factory> factory) {

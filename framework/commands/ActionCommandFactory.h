@@ -2,15 +2,11 @@
 
 #include "framework/commands/ActionCommand.h"
 
-#include <memory>
+#include "engine/di/Factory.h"
 
 namespace Orvik::Core::Platform::Commands {
 
-// Makes action commands.
-class ActionCommand::Factory {
-public:
-    virtual ~Factory() = default;
-    virtual std::shared_ptr<ActionCommand> Create(Action action);
-};
+// Makes action commands through the container (bind with BindFactory<ActionCommand::Factory>()).
+class ActionCommand::Factory : public engine::Factory<ActionCommand, ActionCommand::Action> {};
 
 }  // namespace Orvik::Core::Platform::Commands

@@ -1,8 +1,13 @@
 #include "framework/commands/CustomMacroCommandsFactory.h"
 
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 
 namespace Orvik::Core::Platform::Commands {
+
+CustomMacroCommandsFactory::CustomMacroCommandsFactory(engine::Container& container)
+    : CustomMacroCommandsFactory(container.Resolve<SequenceCommand::Factory>(),
+                                 container.Resolve<ParallelCommand::Factory>()) {}
 
 CustomMacroCommandsFactory::CustomMacroCommandsFactory(std::shared_ptr<SequenceCommand::Factory> sequenceCommandFactory,
                                                        std::shared_ptr<ParallelCommand::Factory> parallelCommandFactory)

@@ -2,14 +2,10 @@
 
 #include "framework/commands/ParallelCommand.h"
 
-#include <memory>
+#include "engine/di/Factory.h"
 
 namespace Orvik::Core::Platform::Commands {
 
-class ParallelCommand::Factory {
-public:
-    virtual ~Factory() = default;
-    virtual std::shared_ptr<ParallelCommand> Create();
-};
+class ParallelCommand::Factory : public engine::Factory<ParallelCommand> {};
 
 }  // namespace Orvik::Core::Platform::Commands

@@ -2,14 +2,10 @@
 
 #include "framework/commands/SequenceCommand.h"
 
-#include <memory>
+#include "engine/di/Factory.h"
 
 namespace Orvik::Core::Platform::Commands {
 
-class SequenceCommand::Factory {
-public:
-    virtual ~Factory() = default;
-    virtual std::shared_ptr<SequenceCommand> Create();
-};
+class SequenceCommand::Factory : public engine::Factory<SequenceCommand> {};
 
 }  // namespace Orvik::Core::Platform::Commands

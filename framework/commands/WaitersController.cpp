@@ -3,8 +3,15 @@
 #include "framework/commands/OrderExtension.h"
 
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 
 namespace Orvik::Core::Loading::Waiting {
+
+void WaitersController::Inject(engine::Container& container) {
+    if (auto autoStart = container.TryResolve<bool>(AUTO_START_WAITERS_ID)) AutoStart = *autoStart;
+    Waiters = container.ResolveAll<Platform::Interfaces::IWaiter>();
+    MacroCommandsFactory = container.TryResolve<Platform::Commands::MacroCommandsFactory>();
+}
 
 void WaitersController::Init() {
     if (AutoStart) CreateWaitersLoader();

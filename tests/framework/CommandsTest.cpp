@@ -9,6 +9,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/di/FactoryBinder.h"
+#include "framework/commands/AppSubLoadersController.h"
+#include "framework/commands/MacroCommandsFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +63,18 @@ protected:
     engine::ManualClock clock;
     engine::Engine engine{clock};
     engine::ScopedLogCapture log;
-    std::shared_ptr<CustomMacroCommandsFactory> macroFactory = std::make_shared<CustomMacroCommandsFactory>(
-        std::make_shared<SequenceCommand::Factory>(), std::make_shared<ParallelCommand::Factory>());
+    engine::Container container;
+    std::shared_ptr<MacroCommandsFactory> macroFactory;
+    std::shared_ptr<ActionCommand::Factory> actionFactory;
+
+    void SetUp() override {
+        container.BindFactory<SequenceCommand::Factory>();
+        container.BindFactory<ParallelCommand::Factory>();
+        container.BindFactory<MacroCommandsFactory>().FromFactory<CustomMacroCommandsFactory>();
+        container.BindFactory<ActionCommand::Factory>();
+        macroFactory = container.Resolve<MacroCommandsFactory>();
+        actionFactory = container.Resolve<ActionCommand::Factory>();
+    }
 };
 
 TEST_F(CommandsTest, EmptyMacroCommandsCompleteTrueWithinExecute) {
@@ -78,6 +92,8 @@ TEST_F(CommandsTest, EmptyMacroCommandsCompleteTrueWithinExecute) {
 
 TEST_F(CommandsTest, UnknownMacroTypeGivesNull) {
     EXPECT_EQ(macroFactory->Create(static_cast<MacroCommandType>(7)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<SequenceCommand>(macroFactory->Create(MacroCommandType::Sequence)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ParallelCommand>(macroFactory->Create(MacroCommandType::Parallel)), nullptr);
 }
 
 TEST_F(CommandsTest, SequenceRunsInOrderAndStopsAtFirstFailure) {
@@ -169,7 +185,7 @@ TEST_F(CommandsTest, ParallelCompletesTrueWhenAllSucceed) {
 
 TEST_F(CommandsTest, ActionCommandCompletesOnceAndSurvivesLateCallbacks) {
     ActionCommand::Callback saved;
-    auto command = ActionCommand::Factory().Create([&](ActionCommand::Callback cb) { saved = cb; });
+    auto command = actionFactory->Create([&](ActionCommand::Callback cb) { saved = cb; });
     CompletionLog done;
     done.Watch(*command);
     command->Execute();
@@ -183,14 +199,14 @@ TEST_F(CommandsTest, ActionCommandCompletesOnceAndSurvivesLateCallbacks) {
     // A callback that arrives after the command is gone does nothing.
     ActionCommand::Callback orphan;
     {
-        auto gone = ActionCommand::Factory().Create([&](ActionCommand::Callback cb) { orphan = cb; });
+        auto gone = actionFactory->Create([&](ActionCommand::Callback cb) { orphan = cb; });
         gone->Execute();
     }
     orphan(true);
 }
 
 TEST_F(CommandsTest, ActionThatThrowsCompletesFalse) {
-    auto command = ActionCommand::Factory().Create([](ActionCommand::Callback) { throw std::runtime_error("boom"); });
+    auto command = actionFactory->Create([](ActionCommand::Callback) { throw std::runtime_error("boom"); });
     CompletionLog done;
     done.Watch(*command);
     command->Execute();
@@ -278,15 +294,18 @@ TEST_F(CommandsTest, WaitersRunByAscendingOrderAndTheLoaderIsBuiltOnce) {
     auto late = std::make_shared<TestWaiter>(-70, TestWaiter::Mode::Immediate, true, &trace);
     auto plain = std::make_shared<TestWaiter>(0, TestWaiter::Mode::Immediate, true, &trace);
     auto early = std::make_shared<TestWaiter>(-100, TestWaiter::Mode::Immediate, true, &trace);
-    WaitersController controller;
-    controller.AutoStart = false;
-    controller.MacroCommandsFactory = macroFactory;
-    controller.Waiters = {plain, late, early};
-    controller.Init();
+    for (auto& waiter : {plain, late, early})
+        container.Bind<Orvik::Core::Platform::Interfaces::IWaiter>().FromInstance(waiter);
+    container.BindInstance(false).WithId(WaitersController::AUTO_START_WAITERS_ID);
+    container.BindInterfacesAndSelfTo<WaitersController>().AsSingle().NonLazy();
+    container.Start();
+    auto controller = container.Resolve<Orvik::Core::Platform::Interfaces::IWaitersController>();
+    EXPECT_FALSE(container.Resolve<WaitersController>()->AutoStart);
 
-    auto loader = controller.GetWaitersLoader();
+    auto loader = controller->GetWaitersLoader();
+    ASSERT_NE(loader, nullptr);
     EXPECT_EQ(log->Count(engine::LogLevel::Info, "Return existing waiter"), 0u);
-    EXPECT_EQ(controller.GetWaitersLoader(), loader);
+    EXPECT_EQ(controller->GetWaitersLoader(), loader);
     EXPECT_EQ(log->Count(engine::LogLevel::Info, "Return existing waiter"), 1u);
 
     CompletionLog done;
@@ -307,6 +326,60 @@ TEST_F(CommandsTest, AutoStartBuildsTheLoaderWithoutRunningIt) {
     EXPECT_EQ(waiter->executions, 0);
     controller.GetWaitersLoader();
     EXPECT_EQ(log->Count(engine::LogLevel::Info, "Return existing waiter"), 1u);
+}
+
+// A sub-loader whose progress the test moves.
+class TestSubLoader : public Orvik::Core::Platform::Interfaces::IAppSubLoader {
+public:
+    explicit TestSubLoader(bool hasWork) : hasWork_(hasWork) {}
+    engine::rx::ReactiveProperty<float>& LoadingProgress() override { return progress; }
+    std::shared_ptr<AbstractCommand> GetLoader() override {
+        if (!hasWork_) return nullptr;
+        command = std::make_shared<ManualCommand>("sub");
+        return command;
+    }
+    engine::rx::ReactiveProperty<float> progress{0.f};
+    std::shared_ptr<ManualCommand> command;
+
+private:
+    bool hasWork_;
+};
+
+TEST_F(CommandsTest, SubLoaderProgressIsTheMeanOfTheLoadersThatHaveWork) {
+    auto a = std::make_shared<TestSubLoader>(true);
+    auto b = std::make_shared<TestSubLoader>(true);
+    auto idle = std::make_shared<TestSubLoader>(false);
+    idle->progress.SetValue(0.f);
+    Orvik::Modules::Core::Loading::AppSubLoadersController controller;
+    controller.MacroCommandsFactory = macroFactory;
+    controller.AppSubLoaders = {a, idle, b};
+    auto loader = controller.GetLoader();
+    CompletionLog done;
+    done.Watch(*loader);
+    loader->Execute();
+    a->progress.SetValue(0.5f);
+    b->progress.SetValue(1.f);
+    EXPECT_FLOAT_EQ(controller.LoadingProgress.Value(), 0.75f);
+    a->command->Finish(true);
+    b->command->Finish(true);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
+
+    controller.Dispose();
+    a->progress.SetValue(0.f);
+    EXPECT_FLOAT_EQ(controller.LoadingProgress.Value(), 0.75f);
+}
+
+TEST_F(CommandsTest, NoSubLoadersCompleteAtOnceWithProgressZero) {
+    Orvik::Modules::Core::Loading::AppSubLoadersController controller;
+    container.Inject(controller);
+    auto loader = controller.GetLoader();
+    CompletionLog done;
+    done.Watch(*loader);
+    loader->Execute();
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
+    EXPECT_FLOAT_EQ(controller.LoadingProgress.Value(), 0.f);
 }
 
 TEST(OrderExtensionTest, SorterComparesOrdersAndCountsOthersAsZero) {

@@ -18,8 +18,15 @@ struct Entry {
     std::shared_ptr<std::function<void()>> system;
 };
 
-std::array<std::vector<Entry>, static_cast<size_t>(FramePhase::Count)>& Phases() {
-    static auto* phases = new std::array<std::vector<Entry>, static_cast<size_t>(FramePhase::Count)>();
+// Copy-on-write: a running phase keeps its snapshot alive, and a frame allocates nothing.
+using List = std::shared_ptr<const std::vector<Entry>>;
+
+std::array<List, static_cast<size_t>(FramePhase::Count)>& Phases() {
+    static auto* phases = [] {
+        auto* p = new std::array<List, static_cast<size_t>(FramePhase::Count)>();
+        for (auto& list : *p) list = std::make_shared<const std::vector<Entry>>();
+        return p;
+    }();
     return *phases;
 }
 uint64_t nextId = 0;
@@ -27,20 +34,24 @@ uint64_t nextId = 0;
 }  // namespace
 
 Subscription PlayerLoop::Register(FramePhase phase, int order, std::function<void()> system) {
-    auto& list = Phases()[static_cast<size_t>(phase)];
+    auto& slot = Phases()[static_cast<size_t>(phase)];
     const uint64_t id = ++nextId;
+    auto list = std::make_shared<std::vector<Entry>>(*slot);
     Entry entry{id, order, std::make_shared<std::function<void()>>(std::move(system))};
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Entry& e) { return o < e.order; });
-    list.insert(at, std::move(entry));
+    auto at = std::upper_bound(list->begin(), list->end(), order, [](int o, const Entry& e) { return o < e.order; });
+    list->insert(at, std::move(entry));
+    slot = std::move(list);
     return Subscription([phase, id] {
-        auto& l = Phases()[static_cast<size_t>(phase)];
-        std::erase_if(l, [id](const Entry& e) { return e.id == id; });
+        auto& s = Phases()[static_cast<size_t>(phase)];
+        auto l = std::make_shared<std::vector<Entry>>(*s);
+        std::erase_if(*l, [id](const Entry& e) { return e.id == id; });
+        s = std::move(l);
     });
 }
 
 void PlayerLoop::Run(FramePhase phase) {
-    auto snapshot = Phases()[static_cast<size_t>(phase)];
-    for (auto& entry : snapshot) {
+    const List snapshot = Phases()[static_cast<size_t>(phase)];
+    for (auto& entry : *snapshot) {
         try {
             (*entry.system)();
         } catch (const std::exception& e) {

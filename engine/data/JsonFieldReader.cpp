@@ -38,6 +38,7 @@ JsonFieldReader::JsonFieldReader(const JsonFieldReader& parent, const json& valu
       owner_(parent.owner_),
       root_(parent.root_),
       prefix_(std::move(path)),
+      rootIsContainer_(parent.rootIsContainer_),
       element_(element),
       errors_(parent.errors_) {}
 
@@ -134,7 +135,7 @@ void JsonFieldReader::ReadReference(const json& value, const std::string& path, 
     if (!parsed) return Fail(path, fmt::format("reference '{}' must start with '#'", text));
     if (!root_) return Fail(path, fmt::format("reference '{}' has no template to resolve in", text));
     GameObject* object = ObjectPath::FindObject(*root_, parsed->path);
-    if (!object) return Fail(path, fmt::format("reference '{}' names no object", text));
+    if (!object || (rootIsContainer_ && object == root_)) return Fail(path, fmt::format("reference '{}' names no object", text));
     if (!parsed->componentType.empty()) {
         Component* component = ObjectPath::FindComponent(*object, parsed->componentType);
         if (!component)

@@ -19,6 +19,8 @@ public:
 
     void Visit(std::string_view name, const FieldSlot& slot) override;
     size_t ErrorCount() const { return *errors_; }
+    // The root only groups the objects (a scene file's roots): "#" alone names nothing.
+    void SetRootIsContainer(bool container) { rootIsContainer_ = container; }
 
     // Reads into anything with a Fields(FieldVisitor&) method; returns the number of errors.
     template <class T>
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<const std::string> owner_;
     const GameObject* root_;
     std::string prefix_;
+    bool rootIsContainer_ = false;
     bool element_ = false;  // reading one list element: the next field is `fields_` itself
     std::shared_ptr<size_t> errors_;
 };

@@ -38,6 +38,7 @@ std::unique_ptr<TemplateTree> TemplateLoader::LoadObjects(const std::string& fil
         return nullptr;
     }
     TemplateLoader loader(file);
+    loader.rootIsContainer_ = true;
     GameObject& root = loader.tree_->Add("", nullptr);
     if (objects != document.end()) {
         for (auto& node : *objects) loader.BuildObject(node, &root, "");
@@ -183,15 +184,20 @@ void TemplateLoader::ApplyOverrides(GameObject& instance, const json& overrides,
             Log::Error("{}: object '{}': override '{}': no component {} there", file_, where, key, parsed->componentType);
             continue;
         }
-        JsonFieldReader::Read(*component, value, file_, parsed->componentType + " on '" + where + "'", tree_->Root());
+        ReadInto(*component, value, parsed->componentType + " on '" + where + "'");
     }
 }
 
 void TemplateLoader::ReadFields() {
     // References may name any object of the file, so fields wait until the whole tree exists.
-    for (auto& pending : fields_)
-        JsonFieldReader::Read(*pending.component, *pending.fields, file_, pending.owner, tree_->Root());
+    for (auto& pending : fields_) ReadInto(*pending.component, *pending.fields, pending.owner);
     for (auto& pending : overrides_) ApplyOverrides(*pending.instance, *pending.overrides, pending.where);
+}
+
+void TemplateLoader::ReadInto(Component& component, const json& fields, const std::string& owner) {
+    JsonFieldReader reader(fields, file_, owner, tree_->Root());
+    reader.SetRootIsContainer(rootIsContainer_);
+    component.Fields(reader);
 }
 
 }  // namespace engine

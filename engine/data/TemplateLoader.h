@@ -32,6 +32,7 @@ private:
     void AddComponents(const nlohmann::json& node, GameObject& object, const std::string& where);
     void ApplyOverrides(GameObject& instance, const nlohmann::json& overrides, const std::string& where);
     void ReadFields();
+    void ReadInto(Component& component, const nlohmann::json& fields, const std::string& owner);
 
     struct PendingFields {
         Component* component;
@@ -45,6 +46,7 @@ private:
     };
 
     std::string file_;
+    bool rootIsContainer_ = false;
     std::unique_ptr<TemplateTree> tree_;
     std::vector<PendingFields> fields_;
     std::vector<PendingOverrides> overrides_;

@@ -102,6 +102,21 @@ TEST_F(SceneLoaderTest, MissingOrMalformedSceneFailsAndTheSceneIsNotValid) {
     }
 }
 
+TEST_F(SceneLoaderTest, SceneReferencesNameARootFirst) {
+    WriteBuildList();
+    Write("Scenes/Start.scene", R"({"objects": [
+        {"name": "A", "components": [{"type": "Linker", "fields": {"m_target": "#", "m_anchor": "#B"}}]},
+        {"name": "B"}]})");
+    ASSERT_TRUE(engine::SceneLoader::Install());
+    engine::ScopedLogCapture log;
+    auto* scene = engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(scene);
+    auto* linker = scene->Find("A")->GetComponent<Linker>();
+    EXPECT_FALSE(linker->target);  // "#" alone is no object of a scene
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "'m_target'"), 1u);
+    EXPECT_EQ(linker->anchor.Get(), &scene->Find("B")->GetTransform());
+}
+
 TEST_F(SceneLoaderTest, TheShippedContentLoads) {
     engine::Content::SetRoot("");
     ASSERT_TRUE(engine::SceneLoader::Install());

@@ -318,7 +318,8 @@ std::shared_ptr<T> Container::Construct(A&&... args) {
     if constexpr (std::is_constructible_v<T, Container&, A...>) {
         object = std::make_shared<T>(*this, std::forward<A>(args)...);
         Inject(*object);
-    } else if constexpr (std::is_constructible_v<T, A...>) {
+    } else if constexpr (std::is_constructible_v<T, A...> && (sizeof...(A) == 0 || !std::is_aggregate_v<T>)) {
+        // (An aggregate would take the args as its members in declaration order: not meant.)
         object = std::make_shared<T>(std::forward<A>(args)...);
         Inject(*object);
     } else if constexpr (std::is_default_constructible_v<T> &&
@@ -327,7 +328,7 @@ std::shared_ptr<T> Container::Construct(A&&... args) {
         Inject(*object);
         object->Construct(std::forward<A>(args)...);
     } else {
-        static_assert(std::is_constructible_v<T, A...>,
+        static_assert(sizeof(T) == 0,
                       "T needs a constructor taking (Container&, args...) or (args...), or a default constructor "
                       "and Construct(args...)");
     }

@@ -48,6 +48,7 @@ public:
     template <class TConcrete>
     FactoryBinder& To() {
         static_assert(std::is_base_of_v<P, TConcrete>, "To<T>: T must derive from the factory's product");
+        static_assert(CanMake<TConcrete>(), "To<T>: T must take the factory's arguments (constructor or Construct)");
         UseProduct<TConcrete>(*state_);
         return *this;
     }
@@ -87,12 +88,19 @@ private:
 
     FactoryBinder(Binding& binding, std::shared_ptr<State> state) : binding_(&binding), state_(std::move(state)) {}
 
+    // Whether Container::Construct<T>(A...) compiles.
+    template <class T>
+    static constexpr bool CanMake() {
+        return !std::is_abstract_v<T> &&
+               (std::is_constructible_v<T, Container&, A...> ||
+                (std::is_constructible_v<T, A...> && (sizeof...(A) == 0 || !std::is_aggregate_v<T>)) ||
+                (std::is_default_constructible_v<T> && requires(T& t) { t.Construct(std::declval<A>()...); }));
+    }
+
     template <class T>
     static void UseProduct(State& state) {
         state.makeCustom = nullptr;
-        if constexpr (!std::is_abstract_v<T> &&
-                      (std::is_constructible_v<T, Container&, A...> || std::is_constructible_v<T, A...> ||
-                       (std::is_default_constructible_v<T> && requires(T& t) { t.Construct(std::declval<A>()...); }))) {
+        if constexpr (CanMake<T>()) {
             state.makeProduct = [](Container& c, A... args) -> std::shared_ptr<P> {
                 return c.template Construct<T>(std::forward<A>(args)...);
             };

@@ -96,6 +96,12 @@ void ProjectContext::SetInstallerTemplates(std::vector<MonoInstaller*> installer
 }
 
 void ProjectContext::Install() {
+    InstallAndInject();
+    // The copies have had their Awakes by now; objects the start makes get theirs at once.
+    container_.Start();
+}
+
+void ProjectContext::InstallAndInject() {
     // Awakes of the objects made here wait until everything is installed and injected.
     LifecycleSuspension suspension;
 
@@ -146,7 +152,6 @@ void ProjectContext::Install() {
     for (auto& copy : copies) {
         if (GameObject* object = copy.Get()) InstallerRunner::InjectNotAwake(container_, *object);
     }
-    container_.Start();
 }
 
 }  // namespace engine

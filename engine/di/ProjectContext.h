@@ -23,10 +23,10 @@ class ScriptableObjectInstaller;
 //   3. the settings-asset installers, in list order;
 //   4. each installer template is copied under the context's object (kept in the
 //      DontDestroyOnLoad scene) and its MonoInstallers run;
-//   5. the copies' other components are injected, then the container starts (non-lazy objects,
-//      then Initialize).
-// The copies' Awakes run once all of that is done. The container does not order the lists: the
-// pre-install hooks do.
+//   5. the copies' other components are injected, and get their Awakes;
+//   6. the container starts (non-lazy objects, then Initialize).
+// So an object the context makes is injected, then awoken, then initialized. The container does
+// not order the lists: the pre-install hooks do.
 class ProjectContext {
 public:
     using PreInstallHook = std::function<void(ProjectContext&)>;
@@ -63,6 +63,7 @@ public:
 private:
     ProjectContext() = default;
     void Install();
+    void InstallAndInject();
 
     Container container_;
     Ref<GameObject> root_;

@@ -48,7 +48,12 @@ void SceneContext::Awake() {
     std::erase_if(Contexts(), [](const Ref<SceneContext>& ref) { return !ref; });
     Contexts().emplace_back(this);
 
-    // Objects the installers make wake after the scene is injected.
+    InstallAndInject(scene);
+    container_->Start();
+}
+
+void SceneContext::InstallAndInject(Scene* scene) {
+    // Objects the installers make wake once the scene is injected.
     LifecycleSuspension suspension;
     auto installers = monoInstallers_;
     for (auto& ref : installers) {
@@ -62,7 +67,6 @@ void SceneContext::Awake() {
     if (scene) {
         for (auto* root : scene->GetRootGameObjects()) InstallerRunner::InjectNotAwake(*container_, *root);
     }
-    container_->Start();
 }
 
 void SceneContext::OnDestroy() {

@@ -17,8 +17,9 @@ class Scene;
 // RegisterDiTypes), so its Awake runs before every other Awake of the scene. There it creates
 // the scene container (parent: the project context, created now if need be), runs the listed
 // MonoInstallers, copies each installer template under its own object and runs theirs, injects
-// every component of the scene that has not had its Awake, and starts the container. The
-// container is disposed when the context is destroyed (with its scene).
+// every component of the scene that has not had its Awake (the copies then get their Awakes),
+// and starts the container (non-lazy objects, Initialize). The rest of the scene wakes after
+// that. The container is disposed when the context is destroyed (with its scene).
 class SceneContext : public Component {
 public:
     std::string TypeName() const override { return "SceneContext"; }
@@ -36,6 +37,8 @@ public:
     void SetInstallerTemplates(std::vector<std::string> paths) { installerTemplates_ = std::move(paths); }
 
 private:
+    void InstallAndInject(Scene* scene);
+
     std::vector<Ref<MonoInstaller>> monoInstallers_;
     std::vector<std::string> installerTemplates_;
     std::unique_ptr<Container> container_;

@@ -381,6 +381,32 @@ TEST_F(ContainerTest, DestroyedComponentsAreNeitherTickedNorResolved) {
     }
 }
 
+class Needy : public engine::Component {
+public:
+    void Inject(Container& c) override { greeter = c.Resolve<IGreeter>(); }
+    std::shared_ptr<IGreeter> greeter;
+};
+class Content : public engine::Component {
+public:
+    void Inject(Container& c) override { autoStart = *c.Resolve<bool>("AutoStartWaiters"); }
+    bool autoStart = true;
+};
+
+TEST_F(ContainerTest, AComponentThatCannotBeInjectedIsLoggedAndTheOthersStillAre) {
+    container.BindInstance(false).WithId("AutoStartWaiters");
+    auto& scene = engine.CreateScene("Main");
+    auto* root = scene.CreateGameObject("Root");
+    root->AddComponent<Needy>();
+    auto* content = scene.CreateGameObject("Child", &root->GetTransform())->AddComponent<Content>();
+    root->GetTransform().Find("Child")->GetGameObject().SetActive(false);
+    engine::ScopedLogCapture log;
+    container.InjectGameObject(*root);
+    EXPECT_FALSE(content->autoStart);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "Injection of"), 1u);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "IGreeter"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'Root'"));
+}
+
 TEST_F(ContainerTest, QueuedObjectsAreInjectedWhenTheContainerStarts) {
     container.Bind<IGreeter>().To<Greeter>().AsSingle();
     container.BindInstance(false).WithId("AutoStartWaiters");

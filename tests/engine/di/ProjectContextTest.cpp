@@ -50,10 +50,38 @@ TEST_F(ProjectContextTest, PreInstallHooksEditTheListsBeforeAnythingInstalls) {
     ProjectContext& context = ProjectContext::Instance();
     EXPECT_EQ(&context, &ProjectContext::Instance());
     EXPECT_EQ(Journal(), (std::vector<std::string>{"hook 1 sees 0", "hook 2 sees 2", "Core.Install", "Loading.Install",
-                                                   "Answer.Install", "Module.Install", "Lifecycled.Initialize",
-                                                   "Child.Awake 7"}));
+                                                   "Answer.Install", "Module.Install", "Child.Awake 7",
+                                                   "Lifecycled.Initialize"}));
     EXPECT_EQ(*context.GetContainer().Resolve<int>("Answer"), 7);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
+}
+
+// A manager component made from a template, bound to its interfaces and itself.
+class Manager : public Reader, public engine::IInitializable {
+public:
+    using Interfaces = engine::TypeList<engine::IInitializable>;
+    void Initialize() override { Journal().push_back("Manager.Initialize " + std::to_string(value)); }
+};
+
+TEST_F(ProjectContextTest, APrototypeBindingMakesOneInjectedComponentAtStart) {
+    engine::ComponentRegistry::Register<Manager>("Manager");
+    Write("Resources/Managers/Manager.prefab", R"({"name": "Manager", "components": [{"type": "Manager"}]})");
+    ModuleInstaller::extra = [](Container& c) {
+        c.BindInstance(3).WithId("Answer");
+        c.BindInterfacesAndSelfTo<Manager>()
+            .FromComponentInNewPrototype(*engine::Resources::LoadTemplate("Managers/Manager"))
+            .AsSingle()
+            .NonLazy();
+    };
+    ProjectContext::AddPreInstallHook([](ProjectContext& context) {
+        context.SetInstallerTemplates({ProjectContext::LoadInstallerTemplate("Installers/Module")});
+    });
+    Container& container = ProjectContext::Instance().GetContainer();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Module.Install", "Child.Awake 3", "Manager.Awake 3",
+                                                   "Manager.Initialize 3"}));
+    auto manager = container.Resolve<Manager>();
+    EXPECT_EQ(dynamic_cast<Manager*>(container.Resolve<engine::IInitializable>().get()), manager.get());
+    EXPECT_EQ(manager->GetTransform().Parent(), &ProjectContext::Instance().Root()->GetTransform());
 }
 
 TEST_F(ProjectContextTest, InstallerTemplatesSurviveSceneChanges) {

@@ -1,0 +1,92 @@
+#include "AnimTestScene.h"
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/Content.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace animtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A content folder of its own, so the test can hold files the game does not ship.
+class ControllerFiles : public AnimScene {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("anim-content-" + std::to_string(::getpid()));
+        fs::create_directories(root / "Resources/Test/Clips");
+        Write("Resources/Test/Wave.asset", R"({"type": "AnimatorController", "fields": {
+            "parameters": [{"name": "wave", "type": "Bool"}],
+            "layers": [{"states": [{"name": "still", "loop": true}, {"name": "waving", "clip": "Test/Clips/Wave", "loop": true}],
+                        "transitions": [{"from": "still", "to": "waving",
+                                         "conditions": [{"parameter": "wave", "mode": "If"}]}]}]}})");
+        Write("Resources/Test/Clips/Wave.anim", R"({"length": 0.5, "events": [{"time": 0.25, "handler": "Wave", "argument": "hi"}]})");
+        Write("Resources/Test/Broken.controller", "{ not json");
+        Content::SetRoot(root.string());
+    }
+    void TearDown() override {
+        Content::SetRoot("");
+        Resources::UnloadAll();
+        AnimScene::TearDown();
+        fs::remove_all(root);
+    }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
+
+    fs::path root;
+};
+
+TEST_F(ControllerFiles, AnimatorFromTemplateFieldsLoadsAnAssetControllerWithAClipFile) {
+    RegisterAnimTypes();
+    auto component = ComponentRegistry::Create("Animator");
+    ASSERT_NE(dynamic_cast<Animator*>(component.get()), nullptr);
+    EXPECT_TRUE(ComponentRegistry::HasAsset("AnimatorController"));
+
+    GameObject* go = scene.CreateGameObject("Greeter");
+    recorder = go->AddComponent<EventRecorder>();
+    auto* animator = static_cast<Animator*>(go->AddComponent(std::move(component)));
+    EXPECT_EQ(JsonFieldReader::Read(*animator,
+                                    nlohmann::json::parse(R"({"controller": "Test/Wave", "speed": 2, "updateMode": "UnscaledTime"})"),
+                                    "Greeter.prefab", "Animator"),
+              0u);
+    EXPECT_FLOAT_EQ(animator->Speed(), 2.f);
+    EXPECT_EQ(animator->UpdateMode(), AnimatorUpdateMode::UnscaledTime);
+
+    animator->SetBool("wave", true);  // loads the controller on first use
+    ASSERT_NE(animator->Controller(), nullptr);
+    engine.Step(0.2f);  // 0.4 s of the 0.5 s clip
+    EXPECT_EQ(State(*animator), "waving");
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"Wave(hi)"}));
+
+    // The same file also loads as a data asset through Resources.
+    EXPECT_NE(Resources::Load<AnimatorController>("Test/Wave"), nullptr);
+    EXPECT_EQ(AnimatorController::Load("Test/Wave"), AnimatorController::Load("Test/Wave")) << "cached per path";
+}
+
+TEST_F(ControllerFiles, MalformedFilesAreReportedAndGiveNoController) {
+    ScopedLogCapture capture;
+    EXPECT_EQ(AnimatorController::Load("Test/Broken"), nullptr);
+    EXPECT_TRUE(capture->Contains(LogLevel::Error, "Broken.controller"));
+    EXPECT_EQ(AnimatorController::Load("Test/Nothing"), nullptr);
+    EXPECT_TRUE(capture->Contains(LogLevel::Error, "Animator controller 'Test/Nothing' not found"));
+}
+
+TEST(SplashContent, LoadsWithoutProblems) {
+    ScopedLogCapture capture;
+    auto splash = AnimatorController::Load("Animations/Splash");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(capture->Count(LogLevel::Warning), 0u);
+    const auto& layer = splash->Layers().at(0);
+    EXPECT_EQ(layer.states.at(layer.defaultStateIndex).name, "default");
+    EXPECT_EQ(layer.transitions.size(), 2u);
+    AnimatorController::ClearCache();
+}
+
+}  // namespace
+}  // namespace animtest

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game_data/unlock/ZestoUnlockService.h"
+
+namespace Shop::Impl {
+
+// Daily-reward skins: granted as they are won.
+class UnlockWithDailyMissionsService : public ZestoUnlockService {
+public:
+    using ZestoUnlockService::ZestoUnlockService;
+    bool Unlock(std::shared_ptr<IGood> item, bool isForce, UnlockCallback callback) override;
+};
+
+}  // namespace Shop::Impl

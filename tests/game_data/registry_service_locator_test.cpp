@@ -1,0 +1,212 @@
+#include "shop_fixture.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/di/Container.h"
+#include "engine/platform/SqlitePreferences.h"
+#include "game_data/GameDataTypes.h"
+#include "game_data/profile/DataModelManager.h"
+#include "game_data/registry/ServiceLocator.h"
+#include "game_data/shop/AvailableItemsHighlightManager.h"
+#include "game_data/shop/AdCurrency.h"
+#include "game_data/shop/CoinCurrency.h"
+#include "game_data/shop/KeyCurrency.h"
+#include "game_data/shop/IGoodsInventory.h"
+#include "game_data/shop/IShop.h"
+#include "game_data/shop/ZestoShopSettings.h"
+#include "game_data/unlock/IUnlockManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+using engine::PlayerPrefs;
+using Shop::ZestoShop::ZestoShopGoods;
+using Shop::ZestoShop::ZestoShopSettings;
+using Cur = ZestoShopGoods::Currency;
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameDataTypes();
+        engine::ProjectSettings::Load();
+    }
+    void TearDown() override {
+        engine::Resources::UnloadAll();
+        engine::ExecutionOrder::Clear();
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+
+    // The game scene's two data components, created in the wrong scene order on purpose: the
+    // project's execution order must still build the registry first.
+    void CreateGameScene(engine::Engine& engine, engine::Container& container) {
+        auto& scene = engine.CreateScene("Game");
+        engine::LifecycleSuspension suspension;
+        auto* object = scene.CreateGameObject("Services");
+        object->AddComponent<Managers::DataModelManager>();
+        object->AddComponent<ServiceLocator>();
+        container.InjectGameObject(*object);
+    }
+};
+
+TEST_F(RegistryTest, SceneBuildsEveryServiceAndLoadsTheProfile) {
+    PlayerPrefs::SetInt("player_coins_count", 40);
+    engine::ManualClock clock;
+    engine::Engine engine(clock);
+    engine::Container container;
+    auto ads = std::make_shared<shop_test::FakeAds>();
+    container.BindInstance<Orvik::Core::Platform::Interfaces::IAds>(ads);
+    CreateGameScene(engine, container);
+
+    auto* locator = ServiceLocator::Instance();
+    ASSERT_NE(locator, nullptr);
+    auto model = locator->Get<Profile::IUserProfileModel>();
+    // Bound by DataModelManager after the registry was built.
+    ASSERT_NE(model->GetWallet<Shop::Impl::CoinCurrency>(), nullptr);
+    EXPECT_EQ(model->GetWallet<Shop::Impl::CoinCurrency>()->Amount(), 40.f);
+
+    EXPECT_EQ(locator->Get<std::vector<std::shared_ptr<Shop::IUnlockService>>>()->size(), 7u);
+    EXPECT_EQ(locator->Get<ZestoShopGoods>()->Goods().size(), 70u);
+    EXPECT_NE(locator->Get<Managers::AvailableItemsHighlightManager>(), nullptr);
+    EXPECT_THROW(locator->Get<ZestoShopSettings>(), std::logic_error);
+
+    // The video service got the container's ad service.
+    auto shop = locator->Get<Shop::IShop>();
+    shop->Open();
+    std::shared_ptr<Shop::IShopItem> video;
+    for (auto& item : shop->Goods()) {
+        auto good = std::dynamic_pointer_cast<Shop::IGood>(item);
+        if (item->IsLocked() && good->Value() && dynamic_cast<Shop::Impl::AdCurrency*>(good->Value().get())) {
+            video = item;
+        }
+    }
+    ASSERT_NE(video, nullptr);
+    shop->Purchase(video, nullptr, false);
+    ASSERT_EQ(ads->requests.size(), 1u);
+    ads->requests[0].success();
+    EXPECT_TRUE(model->HasItem(*video));
+    EXPECT_EQ(PlayerPrefs::GetString("player_inventory_items"), video->InventoryId());
+    shop->Close();
+}
+
+TEST_F(RegistryTest, ASecondRunWithTheSameDataFolderReadsBackTheFirst) {
+    const auto dir = std::filesystem::temp_directory_path() / ("zesto_registry_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "prefs.db").string();
+    std::string bought;
+    {
+        PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(file));
+        engine::ManualClock clock;
+        engine::Engine engine(clock);
+        engine::Container container;
+        CreateGameScene(engine, container);
+        auto model = ServiceLocator::Instance()->Get<Profile::IUserProfileModel>();
+        auto shop = ServiceLocator::Instance()->Get<Shop::IShop>();
+        shop->Open();
+        ASSERT_TRUE(model->UpdateWallet<Shop::Impl::CoinCurrency>(1000));
+        auto coinSkins = shop->GetCategoryGoods(0);
+        for (auto& item : coinSkins) {
+            if (item->IsLocked() && item->Cost() > 0 && item->GetInventoryType() == Shop::InventoryType::Human) {
+                bought = item->InventoryId();
+                bool ok = false;
+                shop->Purchase(item, [&](bool result) { ok = result; }, false);
+                ASSERT_TRUE(ok);
+                ASSERT_TRUE(model->SetCurrentSkinId(bought));
+                EXPECT_EQ(model->GetWallet<Shop::Impl::CoinCurrency>()->Amount(), 1000.f - item->Cost());
+                break;
+            }
+        }
+        ASSERT_FALSE(bought.empty());
+        ASSERT_TRUE(model->UpdateWallet<Shop::Impl::KeyCurrency>(2));
+        shop->Close();
+        PlayerPrefs::SetBackend(nullptr);
+    }
+    {
+        PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(file));
+        engine::ManualClock clock;
+        engine::Engine engine(clock);
+        engine::Container container;
+        CreateGameScene(engine, container);
+        auto model = ServiceLocator::Instance()->Get<Profile::IUserProfileModel>();
+        auto row = ServiceLocator::Instance()->Get<ZestoShopGoods>()->FindById(bought);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(model->CurrentSkinId(), bought);
+        EXPECT_TRUE(model->HasItem(*row));
+        EXPECT_EQ(model->GetWallet<Shop::Impl::CoinCurrency>()->Amount(), 1000.f - row->price);
+        EXPECT_EQ(model->GetWallet<Shop::Impl::KeyCurrency>()->Amount(), 2.f);
+        PlayerPrefs::SetBackend(nullptr);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RegistryTest, GetOfAnUnregisteredTypeThrowsAndInstanceEndsWithTheScene) {
+    {
+        engine::ManualClock clock;
+        engine::Engine engine(clock);
+        engine::Container container;
+        CreateGameScene(engine, container);
+        ASSERT_NE(ServiceLocator::Instance(), nullptr);
+        EXPECT_THROW(ServiceLocator::Instance()->Get<int>(), std::logic_error);
+    }
+    EXPECT_EQ(ServiceLocator::Instance(), nullptr);
+}
+
+// The shipped table: one row per good type, unique ids without ",", both defaults present, and
+// every unlock path has characters and balls.
+TEST_F(RegistryTest, ShippedGoodsTableAndSettingsAreComplete) {
+    engine::ScopedLogCapture log;
+    auto* goods = ZestoShopGoods::Load(ZestoShopGoods::DefaultPath);
+    auto* settings = ZestoShopSettings::Load(ZestoShopSettings::DefaultPath);
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning), 0u);
+
+    EXPECT_EQ(goods->Goods().size(), 70u);
+    std::set<std::string> ids;
+    std::map<Cur, std::set<Shop::InventoryType>> kinds;
+    for (int v = 0; v < ZestoShopGoods::GoodTypeCount; ++v)
+        EXPECT_NE(goods->FindByGoodType(static_cast<ZestoShopGoods::GoodType>(v)), nullptr) << v;
+    for (auto& row : goods->Goods()) {
+        EXPECT_TRUE(ids.insert(row.inventoryId).second) << row.inventoryId;
+        EXPECT_EQ(row.inventoryId.find(','), std::string::npos);
+        kinds[row.currency].insert(row.inventoryType);
+    }
+    EXPECT_NE(goods->FindById("default_skin_id"), nullptr);
+    EXPECT_NE(goods->FindById("default_ball_skin_id"), nullptr);
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(kinds[static_cast<Cur>(c)].size(), 2u) << ZestoShopGoods::CurrencyName(static_cast<Cur>(c));
+
+    EXPECT_EQ(settings->Categories.size(), 4u);
+    EXPECT_GT(settings->CoinsForAds, 0.f);
+}
+
+TEST_F(RegistryTest, InconsistentRowsAreReportedWithFileAndRow) {
+    using shop_test::MakeRow;
+    using Shop::InventoryType;
+    using GT = ZestoShopGoods::GoodType;
+    auto follow = MakeRow("follow", InventoryType::Human, GT::SquareMan, 0, Cur::Instagram, 0);
+    follow.additionalInfo.clear();
+    ZestoShopGoods table({MakeRow("a", InventoryType::Human, GT::Alien, 1, Cur::Coin, 10),
+                          MakeRow("a", InventoryType::Human, GT::Farmer, 1, Cur::Coin, 10),
+                          MakeRow("b,c", InventoryType::Human, GT::Pirate, 1, Cur::Coin, 10),
+                          MakeRow("ball_in_humans", InventoryType::Ball, GT::StarBall, 1, Cur::Coin, 10), follow},
+                         {MakeRow("ball", InventoryType::Ball, GT::Alien, 1, Cur::Coin, -5)});
+    engine::ScopedLogCapture log;
+    table.Validate("Goods.asset");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Goods.asset: HumanGoods row 1 ('a'): duplicate"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "HumanGoods row 2 ('b,c')"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "HumanGoods row 3 ('ball_in_humans')"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "HumanGoods row 4 ('follow')"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "BallGoods row 0 ('ball')"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no row for GoodType DefaultMan"));
+    ASSERT_EQ(table.Goods().size(), 1u);  // only the first "a" serves
+    EXPECT_EQ(table.Goods()[0].goodType, GT::Alien);
+}
+
+}  // namespace

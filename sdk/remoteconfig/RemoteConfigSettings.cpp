@@ -24,8 +24,11 @@ void Read(const nlohmann::json& json, const char* name, T& target, Check isKind,
 
 }  // namespace
 
-RemoteConfigSettings RemoteConfigSettings::FromJson(const nlohmann::json& json, const std::string& sourceName) {
+RemoteConfigSettings RemoteConfigSettings::FromJson(const nlohmann::json& document, const std::string& sourceName) {
     RemoteConfigSettings s;
+    // A settings asset wraps the members: {"type": ..., "fields": {...}}.
+    const bool isAsset = document.is_object() && document.contains("fields") && document["fields"].is_object();
+    const nlohmann::json& json = isAsset ? document["fields"] : document;
     if (!json.is_object()) {
         engine::Log::Error("{}: remote config settings must be a JSON object; using defaults", sourceName);
         return s;

@@ -10,7 +10,7 @@ namespace sdk {
 
 // How the remote-configuration stand-in behaves: where its server values come from and how it
 // answers. Read from content/Resources/Sdk/RemoteConfigSettings.asset or any JSON file of
-// the same shape:
+// the same shape (bare, or as an asset's "fields"):
 //   {"valuesFile": "Sdk/RemoteConfigValues.json", "url": "", "timeoutSeconds": 10,
 //    "fetchDelaySeconds": 0, "failFetch": false, "dependencyStatus": "Available"}
 // A relative valuesFile is read under content/Resources; a non-empty url wins over the file.

@@ -1,0 +1,91 @@
+#include "game_data/rewards/DailyReward.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+
+#include <algorithm>
+
+DailyReward* DailyReward::LoadDefault() { return engine::Resources::Load<DailyReward>("Rewards/DailyReward"); }
+
+DailyRewardDay DailyReward::CoinRuleDay(int dayIndex) const {
+    DailyRewardDay day;
+    if (dayIndex >= kCalendarRows && dayIndex % 3 == 2) {
+        day.kind = DailyRewardDay::Kind::Gift;
+        return day;
+    }
+    const int n = std::max(dayIndex - kCalendarRows, 0);
+    const int k = n - n / 3;
+    day.kind = DailyRewardDay::Kind::Coins;
+    day.coins = startCoinCount + additionalCoinCount * k;
+    return day;
+}
+
+DailyRewardDay DailyReward::GetDayReward(int dayIndex) const {
+    if (dayIndex < 0) {
+        engine::Log::Error("{}: daily reward asked for day {}; giving day 0", Name(), dayIndex);
+        dayIndex = 0;
+    }
+    if (dayIndex >= kCalendarRows) return CoinRuleDay(dayIndex);
+    if (dayIndex >= static_cast<int>(dailyRewardInfos.size())) {
+        engine::Log::Error("{}: the daily reward table has no row for day {}; giving coins", Name(), dayIndex);
+        return CoinRuleDay(dayIndex);
+    }
+    const auto& row = dailyRewardInfos[static_cast<size_t>(dayIndex)];
+    DailyRewardDay day;
+    if (row.inventoryType != Shop::InventoryType::None) {
+        day.kind = DailyRewardDay::Kind::Skin;
+        day.inventoryType = row.inventoryType;
+        day.goodType = row.goodType;
+    } else if (row.isGift) {
+        day.kind = DailyRewardDay::Kind::Gift;
+    } else {
+        day.kind = DailyRewardDay::Kind::Coins;
+        day.coins = row.coinAmount;
+    }
+    return day;
+}
+
+int DailyReward::DayIndexOf(Shop::ZestoShop::ZestoShopGoods::GoodType goodType) const {
+    for (size_t i = 0; i < dailyRewardInfos.size(); ++i) {
+        if (dailyRewardInfos[i].goodType == goodType) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+size_t DailyReward::Validate(const std::string& source, const Shop::ZestoShop::ZestoShopGoods* goods) const {
+    size_t problems = 0;
+    if (static_cast<int>(dailyRewardInfos.size()) < kCalendarRows) {
+        engine::Log::Error("{}: the daily reward table has {} rows; the calendar needs {}", source,
+                           dailyRewardInfos.size(), kCalendarRows);
+        ++problems;
+    }
+    if (startCoinCount <= 0 || additionalCoinCount < 0) {
+        engine::Log::Error("{}: the daily coin rule (startCoinCount {}, additionalCoinCount {}) must pay coins", source,
+                           startCoinCount, additionalCoinCount);
+        ++problems;
+    }
+    for (size_t i = 0; i < dailyRewardInfos.size(); ++i) {
+        const auto& row = dailyRewardInfos[i];
+        const bool isSkin = row.inventoryType != Shop::InventoryType::None;
+        if (row.coinAmount < 0) {
+            engine::Log::Error("{}: daily reward row {} pays negative coins ({})", source, i, row.coinAmount);
+            ++problems;
+        } else if (!isSkin && !row.isGift && row.coinAmount == 0) {
+            engine::Log::Error("{}: daily reward row {} gives nothing", source, i);
+            ++problems;
+        }
+        if (goods && isSkin) {
+            const auto* good = goods->FindByGoodType(row.goodType);
+            if (!good) {
+                engine::Log::Error("{}: daily reward row {} names the skin {}, which the goods table lacks", source, i,
+                                   Shop::ZestoShop::ZestoShopGoods::GoodTypeName(row.goodType));
+                ++problems;
+            } else if (good->inventoryType != row.inventoryType) {
+                engine::Log::Error("{}: daily reward row {} gives {} as the wrong kind of skin", source, i,
+                                   Shop::ZestoShop::ZestoShopGoods::GoodTypeName(row.goodType));
+                ++problems;
+            }
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+// The lose screen (minimal: the class-level events gameplay and player data hear).
+class DeadScreen : public engine::Component {
+public:
+    std::string TypeName() const override { return "DeadScreen"; }
+
+    // The player revived.
+    static inline engine::Event<> OnReborn;
+    static inline engine::Event<> OnRestart;
+};

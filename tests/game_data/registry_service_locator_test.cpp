@@ -17,6 +17,7 @@
 #include "game_data/shop/IGoodsInventory.h"
 #include "game_data/shop/IShop.h"
 #include "game_data/shop/ZestoShopSettings.h"
+#include "game_data/statistics/StatisticsManager.h"
 #include "game_data/unlock/IUnlockManager.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,31 @@ TEST_F(RegistryTest, GetOfAnUnregisteredTypeThrowsAndInstanceEndsWithTheScene) {
         EXPECT_THROW(ServiceLocator::Instance()->Get<int>(), std::logic_error);
     }
     EXPECT_EQ(ServiceLocator::Instance(), nullptr);
+}
+
+// The developer switch owns every skin, but a listing made before it keeps its locks.
+TEST_F(RegistryTest, DeveloperSwitchUnlocksSkinsFromTheNextListingOn) {
+    engine::ManualClock clock;
+    engine::Engine engine(clock);
+    engine::Container container;
+    CreateGameScene(engine, container);
+    auto* statistics = engine.CreateScene("Stats").CreateGameObject("Statistics")->AddComponent<StatisticsManager>();
+    ASSERT_EQ(StatisticsManager::Instance(), statistics);
+    auto shop = ServiceLocator::Instance()->Get<Shop::IShop>();
+    auto model = ServiceLocator::Instance()->Get<Profile::IUserProfileModel>();
+    shop->Open();
+    auto locked = [&] {
+        size_t n = 0;
+        for (auto& item : shop->Goods()) n += item->IsLocked() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(locked(), 68u);  // all but the two defaults
+    statistics->SetIsAllCharacterOpen(true);
+    EXPECT_EQ(locked(), 68u);
+    model->UpdateInventory();
+    EXPECT_EQ(locked(), 0u);
+    EXPECT_TRUE(PlayerPrefs::GetString("player_inventory_items").empty());  // nothing is stored for it
+    shop->Close();
 }
 
 // The shipped table: one row per good type, unique ids without ",", both defaults present, and

@@ -45,6 +45,8 @@ protected:
     void Complete(bool result);
 
     bool IsResultReady() const { return m_completed; }
+    // Expires when the waiter is destroyed: late callbacks check it before touching the waiter.
+    std::weak_ptr<bool> AliveToken() const { return alive_; }
 
 private:
     void Execute(Commands::ActionCommand::Callback callback);

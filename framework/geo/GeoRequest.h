@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "engine/platform/HttpClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Orvik::Modules::Core::IpApi {
+
+// One lookup: up to m_requestTryCount GETs of m_url, one after another, each limited to
+// m_requestTimeout seconds. A reply that is not a record of T (not JSON, JSON null) counts as
+// a failed try. T provides `static std::optional<T> FromJson(const nlohmann::json&)` and a
+// bool member IsInited. Held by shared_ptr: a try in flight keeps the request alive.
+template <class T>
+class GeoRequest : public std::enable_shared_from_this<GeoRequest<T>> {
+public:
+    static constexpr double kFallbackTimeoutSeconds = 3.0;
+    using Callback = std::function<void(const std::optional<T>&)>;
+
+    GeoRequest(double requestTimeout, int requestTryCount, std::string url)
+        : m_requestTimeout(requestTimeout), m_requestTryCount(requestTryCount), m_url(std::move(url)) {
+        if (!(m_requestTimeout > 0.0)) {
+            engine::Log::Warning("GeoRequest: time-out {} s is not positive; {} s is used", m_requestTimeout,
+                                 kFallbackTimeoutSeconds);
+            m_requestTimeout = kFallbackTimeoutSeconds;
+        }
+        if (m_requestTryCount < 1) m_requestTryCount = 1;
+    }
+
+    // Starts the first try; `onCompleted` runs once on the main thread, in a later frame, with
+    // the parsed reply or none when every try failed.
+    void Request(Callback onCompleted) {
+        onCompleted_ = std::move(onCompleted);
+        StartTry();
+    }
+
+    bool IsCompleted() const { return m_requestCompleted; }
+    const std::optional<T>& Data() const { return m_data; }
+    int RequestIndex() const { return m_requestIndex; }
+
+private:
+    void StartTry() {
+        ++m_requestIndex;
+        engine::HttpRequest request;
+        request.method = engine::HttpMethod::Get;
+        request.url = m_url;
+        request.timeoutSeconds = m_requestTimeout;
+        auto self = this->shared_from_this();
+        engine::HttpClient::Send(std::move(request),
+                                 [self](const engine::HttpResponse& response) { self->OnResponse(response); });
+    }
+
+    void OnResponse(const engine::HttpResponse& response) {
+        if (response.IsSuccess()) {
+            const nlohmann::json json = nlohmann::json::parse(response.body, nullptr, false);
+            std::optional<T> parsed = json.is_discarded() ? std::nullopt : T::FromJson(json);
+            if (parsed) {
+                parsed->IsInited = true;
+                m_data = std::move(parsed);
+                engine::Log::Info("Received: {}", response.body);
+                Finish();
+                return;
+            }
+            engine::Log::Warning("GeoRequest: try {} of {}: the reply is not a geo record", m_requestIndex, m_url);
+        } else {
+            engine::Log::Warning("GeoRequest: try {} of {} failed: {}", m_requestIndex, m_url,
+                                 response.error.empty() ? response.statusLine : response.error);
+        }
+        if (m_requestIndex < m_requestTryCount) {
+            StartTry();
+            return;
+        }
+        Finish();
+    }
+
+    void Finish() {
+        m_requestCompleted = true;
+        auto callback = std::exchange(onCompleted_, nullptr);
+        if (callback) callback(m_data);
+    }
+
+    double m_requestTimeout;
+    int m_requestTryCount;
+    std::string m_url;
+    std::optional<T> m_data;
+    int m_requestIndex = 0;
+    bool m_requestCompleted = false;
+    Callback onCompleted_;
+};
+
+}  // namespace Orvik::Modules::Core::IpApi

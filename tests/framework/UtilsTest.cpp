@@ -1,5 +1,6 @@
 #include "framework/utils/ArrayExt.h"
 #include "framework/utils/ComponentExtension.h"
+#include "framework/utils/DeviceChange.h"
 #include "framework/utils/ListExt.h"
 #include "framework/utils/PredictableRandom.h"
 #include "framework/utils/RootSingletonManager.h"
@@ -14,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/motion/reactive/Subject.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,34 @@ TEST_F(EngineTest, RemoveAllChildrenAndStopRoutine) {
     EXPECT_EQ(ticks, stoppedAt);
     EXPECT_FALSE(handle.IsRunning());
     ComponentExtension::StopRoutineSafe(*owner, handle);  // nothing held: nothing happens
+}
+
+TEST_F(EngineTest, DeviceChangeReportsScreenChangesAtItsChecks) {
+    engine::Screen::Reset();
+    engine::Scene& scene = engine.CreateScene("Main");
+    engine::GameObject* object = scene.CreateGameObject("Device");
+    object->AddComponent<DeviceChange>();
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<engine::ScreenOrientation> orientations;
+    auto a = DeviceChange::OnResolutionChange.Subscribe([&](int w, int h) { sizes.emplace_back(w, h); });
+    auto b = DeviceChange::OnOrientationChange.Subscribe([&](engine::ScreenOrientation o) { orientations.push_back(o); });
+    engine.Step(0.1f);
+    engine::Screen::SetSize(1920, 1080);
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    engine.Step(0.1f);
+    EXPECT_TRUE(sizes.empty()) << "nothing before the first check";
+    engine.Steps(5, 0.1f);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1920, 1080}}));
+    EXPECT_EQ(orientations, std::vector<engine::ScreenOrientation>{engine::ScreenOrientation::LandscapeLeft});
+    engine.Steps(10, 0.1f);
+    EXPECT_EQ(sizes.size(), 1u);
+
+    engine::Lifecycle::Destroy(*object);
+    engine.Step(0.1f);
+    engine::Screen::SetSize(800, 600);
+    engine.Steps(10, 0.1f);
+    EXPECT_EQ(sizes.size(), 1u);
+    engine::Screen::Reset();
 }
 
 TEST(TransformToolsTest, Calculate3DObjectScale) {

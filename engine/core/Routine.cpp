@@ -45,10 +45,10 @@ std::suspend_always Routine::promise_type::await_transform(RealtimeSeconds s) {
     wait.frame = Time::FrameCount();
     return {};
 }
-std::suspend_always Routine::promise_type::await_transform(Until u) {
+std::suspend_always Routine::promise_type::await_transform(const Until& u) {
     wait = {};
     wait.kind = RoutineWait::Kind::Predicate;
-    wait.predicate = std::move(u.predicate);
+    wait.predicate = u.Take();
     wait.frame = Time::FrameCount();
     return {};
 }

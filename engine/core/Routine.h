@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -19,8 +20,24 @@ struct Seconds {
 struct RealtimeSeconds {
     float seconds;
 };
+// GCC 12 destroys some temporaries of a co_await expression twice. So the predicate is kept on
+// the heap until awaited (the Until temporary itself is trivially destructible), and a lambda
+// written inside the co_await may only capture by reference; one that owns what it captures
+// (a shared_ptr, a string) is named first:  auto done = [op] { return op->IsDone(); };
+//                                            co_await Until{done};
 struct Until {
-    std::function<bool()> predicate;
+    template <class F>
+        requires(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>)
+    Until(F&& predicate) : predicate_(new std::function<bool()>(std::forward<F>(predicate))) {}
+    std::function<bool()> Take() const {
+        std::function<bool()> out = predicate_ ? std::move(*predicate_) : std::function<bool()>();
+        delete predicate_;
+        predicate_ = nullptr;
+        return out;
+    }
+
+private:
+    mutable std::function<bool()>* predicate_;
 };
 
 struct RoutineWait {
@@ -52,7 +69,7 @@ public:
         std::suspend_always await_transform(EndOfFrame);
         std::suspend_always await_transform(Seconds s);
         std::suspend_always await_transform(RealtimeSeconds s);
-        std::suspend_always await_transform(Until u);
+        std::suspend_always await_transform(const Until& u);
         std::suspend_always await_transform(Routine&& nested);
     };
     using Handle = std::coroutine_handle<promise_type>;

@@ -135,3 +135,26 @@ TEST_F(EngineTest, ExceptionInARoutineIsLoggedAndEndsIt) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "routine failed"));
     Frame();
 }
+
+TEST_F(EngineTest, UntilWithOwningCapturesSurvivesResumption) {
+    auto* r = Make("r")->AddComponent<Runner>();
+    struct Local {
+        static Routine Wait(std::shared_ptr<int> flag, int& done) {
+            auto first = [flag] { return *flag > 0; };
+            co_await engine::Until{first};
+            const std::function<bool()> second = [flag] { return *flag > 1; };
+            co_await engine::Until{second};
+            ++done;
+        }
+    };
+    auto flag = std::make_shared<int>(0);
+    int done = 0;
+    r->StartRoutine(Local::Wait(flag, done));
+    Frame();
+    *flag = 1;
+    Frame();
+    *flag = 2;
+    Frame();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(flag.use_count(), 1) << "the routine's captures are released once";
+}

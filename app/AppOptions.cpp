@@ -1,0 +1,74 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: zesto-run [--data-dir DIR] [--headless] [--frames N] [--seed N] [--log-level LEVEL]\n"
+           "  --data-dir DIR     where preferences and caches live\n"
+           "  --headless         run without a window\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --seed N           seed of the engine random\n"
+           "  --log-level LEVEL  trace, debug, info, warning, error or off";
+}
+
+std::optional<AppOptions> ParseOptions(int argc, char** argv) {
+    AppOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "zesto-run: %.*s needs a value\n", int(name.size()), name.data());
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--data-dir") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            options.dataDir = std::string(*v);
+        } else if (arg == "--frames") {
+            auto v = value(arg);
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 0) {
+                std::fprintf(stderr, "zesto-run: --frames takes a whole number of frames\n");
+                return std::nullopt;
+            }
+            options.frames = n;
+        } else if (arg == "--seed") {
+            auto v = value(arg);
+            uint32_t n = 0;
+            if (!v || !ParseNumber(*v, n)) {
+                std::fprintf(stderr, "zesto-run: --seed takes a whole number\n");
+                return std::nullopt;
+            }
+            options.seed = n;
+        } else if (arg == "--log-level") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            options.logLevel = std::string(*v);
+        } else {
+            std::fprintf(stderr, "zesto-run: unknown option '%.*s'\n%s\n", int(arg.size()), arg.data(), Usage().c_str());
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace app

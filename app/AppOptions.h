@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    std::string dataDir;  // empty: the default under the user's data folder
+    bool headless = true;
+    int frames = -1;      // -1: until the game quits (headless: a default run length)
+    std::optional<uint32_t> seed;
+    std::string logLevel = "info";
+    bool help = false;
+};
+
+// Null (after printing why) on a bad command line.
+std::optional<AppOptions> ParseOptions(int argc, char** argv);
+std::string Usage();
+
+}  // namespace app

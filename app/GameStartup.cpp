@@ -1,0 +1,100 @@
+#include "app/GameStartup.h"
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/di/RegisterDiTypes.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SqlitePreferences.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/FrameworkTypes.h"
+#include "game_data/GameDataTypes.h"
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fmt/format.h>
+
+namespace app {
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnSignal(int) { stopRequested = true; }
+
+constexpr float kFrameTime = 1.f / 60.f;
+constexpr int kDefaultHeadlessFrames = 600;
+
+}  // namespace
+
+bool PrepareGame(const AppOptions& options) {
+    engine::Log::SetLevel(engine::Log::ParseLevel(options.logLevel));
+    if (!options.dataDir.empty()) engine::Application::SetDataDirectory(options.dataDir);
+    const std::filesystem::path prefsFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "prefs.db";
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(prefsFile.string()));
+    if (options.seed) engine::Random::InitState(*options.seed);
+
+    engine::ui::RegisterUiTypes();
+    engine::anim::RegisterAnimTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterDiTypes();
+    Orvik::RegisterFrameworkTypes();
+    RegisterGameDataTypes();
+
+    engine::ProjectSettings::Load();
+    if (!engine::SceneLoader::Install()) {
+        engine::Log::Error("No build scenes: nothing to run");
+        return false;
+    }
+    Orvik::RunFrameworkStartupHooks();
+    return true;
+}
+
+bool LoadStartScene() {
+    if (!engine::SceneManager::LoadScene(0, engine::LoadSceneMode::Single)) {
+        engine::Log::Error("The start scene did not load");
+        return false;
+    }
+    return true;
+}
+
+std::string DescribeRun(int64_t frames, double seconds) {
+    std::string text = fmt::format("Ran {} frames ({:.2f} s of game time).", frames, seconds);
+    for (auto* scene : engine::SceneManager::LoadedScenes())
+        text += fmt::format(" Scene '{}' (build index {}): {} objects.", scene->Name(), scene->BuildIndex(),
+                            scene->ObjectCount());
+    text += fmt::format(" Kept across scenes: {} objects.", engine::SceneManager::DontDestroyOnLoadScene().ObjectCount());
+    return text;
+}
+
+int RunGame(const AppOptions& options) {
+    if (!PrepareGame(options)) return 1;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    // Headless runs step a fixed frame time, so a run is the same however fast the machine is.
+    engine::ManualClock clock;
+    int exitCode = 0;
+    {
+        engine::Engine engine(clock);
+        if (!LoadStartScene()) return 1;
+        const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+        int64_t ran = 0;
+        while (ran < frames && !engine.QuitRequested() && !stopRequested) {
+            engine.Step(kFrameTime);
+            ++ran;
+        }
+        engine::Log::Info("{}", DescribeRun(ran, ran * double(kFrameTime)));
+        engine.Quit();
+    }
+    engine::PlayerPrefs::SetBackend(nullptr);  // closes the preferences file
+    return exitCode;
+}
+
+}  // namespace app

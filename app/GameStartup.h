@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Everything the game needs before its first scene: logging, folders, preferences, random,
+// registered types, project settings, the build list and the framework's start-up hooks.
+// Returns false when the run cannot start.
+bool PrepareGame(const AppOptions& options);
+// Loads the start scene (build index 0).
+bool LoadStartScene();
+// A short account of what ran: frames, time, scenes and their objects.
+std::string DescribeRun(int64_t frames, double seconds);
+// The whole run: prepare, load, step frames, account, shut down. The process exit code.
+int RunGame(const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/AssetCatalogue.h"
+#include "engine/data/Resources.h"
+#include "framework/assets/AssetHandle.h"
+
+#include <string>
+#include <type_traits>
+
+namespace Orvik::Core::Assets {
+
+// Loads assets by GUID, by name or by resource location, through the catalogue in content/.
+// T is engine::GameObject for templates (their prototype) or an engine::Asset type.
+class AssetsProvider {
+public:
+    static constexpr const char* PRELOAD_LABEL = "Preload";
+
+    AssetsProvider();
+
+    template <class T>
+    AssetHandle<const T> LoadByGuid(const std::string& guid) {
+        const auto* entry = catalogue_.FindByGuid(guid);
+        if (!entry) return Failed<const T>("No asset with GUID '" + guid + "' in the catalogue");
+        return LoadAsset<T>(entry->path);
+    }
+
+    template <class T>
+    AssetHandle<const T> LoadByName(const std::string& name) {
+        const auto* entry = catalogue_.FindByName(name);
+        if (!entry) return Failed<const T>("No asset named '" + name + "' in the catalogue");
+        return LoadAsset<T>(entry->path);
+    }
+
+    template <class T>
+    AssetHandle<const T> LoadAsset(const std::string& location) {
+        AssetHandle<const T> handle;
+        const T* result = nullptr;
+        if constexpr (std::is_same_v<T, engine::GameObject>) result = engine::Resources::LoadTemplate(location);
+        else result = engine::Resources::Load<T>(location);
+        handle.Finish(result, result ? std::string() : "Asset '" + location + "' could not be loaded");
+        return handle;
+    }
+
+    // Loads every asset labelled "Preload", then raises PreloadCompleted.
+    void PreloadAssets();
+
+    const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
+    engine::Event<> PreloadCompleted;
+
+private:
+    template <class T>
+    static AssetHandle<T> Failed(const std::string& error) {
+        AssetHandle<T> handle;
+        handle.Finish(nullptr, error);
+        return handle;
+    }
+
+    engine::AssetCatalogue catalogue_;
+};
+
+}  // namespace Orvik::Core::Assets

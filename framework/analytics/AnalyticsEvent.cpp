@@ -4,13 +4,6 @@
 
 namespace Orvik::Core::Platform::Analytics {
 
-std::string AnalyticsValueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
-    if (value.is_null()) return "";
-    return value.dump();
-}
-
 AnalyticsEvent::AnalyticsEvent(std::string name) : m_name(std::move(name)) {}
 
 AnalyticsEvent& AnalyticsEvent::AddParameter(const std::string& key, nlohmann::json value) {

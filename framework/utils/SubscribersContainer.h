@@ -22,8 +22,6 @@ public:
     template <class T>
     void Subscribe(const engine::rx::Observable<T>& observable, std::function<void(const T&)> callback,
                    const void* key = nullptr) {
-        // Filed before subscribing would be nicer, but the handle exists only afterwards; a
-        // value delivered at subscription has run by then either way.
         engine::rx::Disposable subscription = observable.Subscribe(std::move(callback));
         m_subscribeMap[KeyOf(key)].push_back(std::move(subscription));
     }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game_data/missions/BaseMission.h"
+
+// Counts the coins that come into the wallet.
+class CollectNCoinsMission : public BaseMission {
+public:
+    std::string TypeName() const override { return "CollectNCoinsMission"; }
+    void Start() override;
+};

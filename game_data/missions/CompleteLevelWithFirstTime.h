@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game_data/missions/BaseMission.h"
+
+// Counts the Game levels completed without a revive.
+class CompleteLevelWithFirstTime : public BaseMission {
+public:
+    std::string TypeName() const override { return "CompleteLevelWithFirstTime"; }
+    void Start() override;
+    bool CanCompleteMission() const { return canCompleteMission_; }
+
+private:
+    static bool IsGameLevel();
+    bool canCompleteMission_ = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game_data/missions/BaseMission.h"
+
+// Counts the completed Game levels.
+class CompleteNLevelsMission : public BaseMission {
+public:
+    std::string TypeName() const override { return "CompleteNLevelsMission"; }
+    void Start() override;
+};

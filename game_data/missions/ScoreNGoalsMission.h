@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game_data/missions/BaseMission.h"
+
+// Counts the goals scored.
+class ScoreNGoalsMission : public BaseMission {
+public:
+    std::string TypeName() const override { return "ScoreNGoalsMission"; }
+    void Start() override;
+};

@@ -1,10 +1,14 @@
 #include "framework/FrameworkTypes.h"
 
 #include "framework/startup/FrameworkStartupTypes.h"
+#include "framework/utils/FrameworkCoreTypes.h"
 
 namespace Orvik {
 
-void RegisterFrameworkTypes() { Core::Loading::RegisterFrameworkStartupTypes(); }
+void RegisterFrameworkTypes() {
+    RegisterFrameworkCoreTypes();
+    Core::Loading::RegisterFrameworkStartupTypes();
+}
 
 void RunFrameworkStartupHooks() { Core::Loading::RunFrameworkStartupHooks(); }
 

@@ -35,6 +35,7 @@ void SequenceCommand::OnChildCompleted(bool success) {
         return;
     }
     engine::Log::Error("Error on execute command {}. Sequence command failed.", child->ToString());
+    failed_ = child;
     OnCompleted(false);
 }
 

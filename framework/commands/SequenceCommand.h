@@ -16,6 +16,8 @@ public:
 
     void Add(std::shared_ptr<ICommand> command) override;
     void Execute() override;
+    // The child that ended the sequence with a failure; null otherwise.
+    const std::shared_ptr<ICommand>& FailedCommand() const { return failed_; }
 
 private:
     void RunNext();
@@ -24,6 +26,7 @@ private:
     std::deque<std::shared_ptr<ICommand>> _commands;
     std::shared_ptr<ICommand> current_;
     engine::Subscription currentSubscription_;
+    std::shared_ptr<ICommand> failed_;
 };
 
 }  // namespace Orvik::Core::Platform::Commands

@@ -10,6 +10,7 @@
 #include "framework/commands/AbstractCommand.h"
 #include "framework/commands/AppSubLoadersController.h"
 #include "framework/commands/IWaitersController.h"
+#include "framework/commands/SequenceCommand.h"
 
 namespace Orvik::Core::Loading {
 
@@ -69,10 +70,12 @@ engine::Routine CoreLoader::LoadApplication() {
         co_return;
     }
     auto waiters = m_waitersController->GetWaitersLoader();
-    auto failure = waiters->Completed().Subscribe(
-        [](Platform::Commands::ICommand&, bool success) {
-            if (!success) engine::Log::Error("A loading step failed (named above); loading goes on");
-        });
+    auto failure = waiters->Completed().Subscribe([](Platform::Commands::ICommand& sequence, bool success) {
+        if (success) return;
+        auto* steps = dynamic_cast<Platform::Commands::SequenceCommand*>(&sequence);
+        const auto& failed = steps ? steps->FailedCommand() : nullptr;
+        engine::Log::Error("Loading step {} failed; loading goes on", failed ? failed->ToString() : "(unknown)");
+    });
     engine::Log::Info("Loading steps started");
     waiters->Execute();
     auto stepsDone = [waiters] { return waiters->IsCompleted(); };

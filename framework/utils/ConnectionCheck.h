@@ -3,7 +3,8 @@
 namespace Orvik::Core::Utils {
 
 // The pending answer of an internet check; a routine waits for it with
-//   co_await engine::Until{[check] { return check->IsDone(); }};
+//   auto done = [check] { return check->IsDone(); };
+//   co_await engine::Until{done};
 class ConnectionCheck {
 public:
     bool IsDone() const { return done_; }

@@ -1,0 +1,146 @@
+#include "StartupFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/render/AudioListener.h"
+#include "framework/startup/CoreAddressablesInstaller.h"
+#include "framework/startup/CoreInstaller.h"
+#include "framework/startup/CoreLoaderConfigs.h"
+#include "framework/startup/CoreLoadingInstaller.h"
+
+using namespace startuptest;
+using engine::SceneManager;
+
+TEST_F(StartupTest, PreInstallPutsTheCoreInstallersFirstAndAddsTheLoaderSettings) {
+    std::vector<std::string> seen;
+    engine::ProjectContext::AddPreInstallHook([&](engine::ProjectContext& context) {
+        for (auto& installer : context.NormalInstallers()) {
+            if (dynamic_cast<Orvik::Core::Installers::CoreInstaller*>(installer.get())) seen.push_back("Core");
+            else if (dynamic_cast<Orvik::Core::Loading::Installers::CoreLoadingInstaller*>(installer.get()))
+                seen.push_back("Loading");
+            else if (dynamic_cast<Orvik::Core::Installers::CoreAddressablesInstaller*>(installer.get()))
+                seen.push_back("Addressables");
+        }
+        ASSERT_EQ(context.ScriptableObjectInstallers().size(), 1u);
+        EXPECT_NE(dynamic_cast<Orvik::Modules::Core::Loading::CoreLoaderConfigs*>(context.ScriptableObjectInstallers()[0]),
+                  nullptr);
+    });
+    Start();
+    // The loading hook runs first and puts Core, Loading in front; the asset hook then puts its own in front.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Addressables", "Core", "Loading"}));
+}
+
+TEST_F(StartupTest, StepsRunInOrderBehindTheBarAndTheGameSceneReplacesTheStartScene) {
+    auto late = std::make_shared<ManualWaiter>(-70);
+    auto early = std::make_shared<ManualWaiter>(-90);
+    AddSteps({late, early});
+    Start();
+    Frames(1);
+    ASSERT_NE(Loader(), nullptr);
+    EXPECT_TRUE(early->started);
+    EXPECT_FALSE(late->started) << "a step starts only when the one before it has completed";
+    EXPECT_FLOAT_EQ(Screen()->Target(), 0.25f);
+
+    early->Finish(true);
+    Frames(2);
+    EXPECT_TRUE(late->started);
+    EXPECT_FLOAT_EQ(Screen()->Target(), 0.25f);
+    const float shownBefore = Screen()->ShownValue();
+    late->Finish(true);
+    Frames(2);
+    EXPECT_GE(Screen()->Target(), 0.55f);
+    EXPECT_GE(Screen()->ShownValue(), shownBefore);
+
+    Frames(10);
+    EXPECT_TRUE(Loader()->IsLoadingComplete());
+    EXPECT_FLOAT_EQ(Screen()->Target(), 1.f);
+    EXPECT_EQ(SceneManager::GetSceneByBuildIndex(0), nullptr);
+    ASSERT_NE(SceneManager::GetSceneByBuildIndex(1), nullptr);
+    auto* camera = Loader()->m_camera.Get();
+    ASSERT_NE(camera, nullptr) << "the loader and its camera are kept across scenes";
+    EXPECT_FALSE(camera->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(camera->GetGameObject().GetComponent<engine::AudioListener>()->Enabled());
+}
+
+TEST_F(StartupTest, AFailedStepIsLoggedByNameAndLoadingGoesOn) {
+    engine::ScopedLogCapture log;
+    auto failing = std::make_shared<ManualWaiter>(-50);
+    auto never = std::make_shared<ManualWaiter>(-40);
+    AddSteps({failing, never});
+    Start();
+    Frames(1);
+    failing->Finish(false);
+    Frames(12);
+    EXPECT_FALSE(never->started) << "a failure ends the sequence";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ActionCommand(ManualWaiter-50) failed; loading goes on"));
+    EXPECT_TRUE(Loader()->IsLoadingComplete());
+    EXPECT_NE(SceneManager::GetSceneByBuildIndex(1), nullptr);
+}
+
+TEST_F(StartupTest, BarEasesTowardItsTargetAndShows99PercentUntilItIsThere) {
+    auto hold = std::make_shared<ManualWaiter>(-10);
+    AddSteps({hold});
+    Start();
+    Frames(1);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->GetGameObject().ActiveSelf()) << "without the publisher flag the loading screen shows at once";
+    auto* percent = screen->m_percent.Get();
+    ASSERT_NE(percent, nullptr);
+    Frames(30);
+    const float shown = screen->ShownValue();
+    EXPECT_GT(shown, 0.f);
+    EXPECT_LT(shown, 0.25f);
+    EXPECT_EQ(percent->GetText(), fmt::format("{}%", static_cast<int>(shown * 100.f)));
+
+    screen->ChangeProgress(1.f);
+    EXPECT_FLOAT_EQ(screen->ShownValue(), 0.25f) << "a new target first jumps to the previous one";
+    Frames(200, 0.1f);
+    EXPECT_GT(screen->ShownValue(), 0.999f);
+    EXPECT_LT(screen->ShownValue(), 1.f);
+    EXPECT_EQ(percent->GetText(), "99%");
+}
+
+TEST_F(StartupTest, PublisherFlagShowsTheSplashFirstAndHidesTheLoadingScreenAtTheEnd) {
+    SetPublisherFlag(true);
+    auto hold = std::make_shared<ManualWaiter>(-10);
+    AddSteps({hold});
+    Start();
+    Frames(1);
+    auto* splash = Loader()->m_splashScreenController.Get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Screen()->GetGameObject().ActiveSelf()) << "the loading screen waits for the splash";
+    Frames(160);  // the splash takes 2.5 s
+    EXPECT_FALSE(splash->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Screen()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Screen()->m_vantreoLogo->ActiveSelf());
+    hold->Finish(true);
+    Frames(12);
+    EXPECT_TRUE(Loader()->IsLoadingComplete());
+    EXPECT_FALSE(Screen()->GetGameObject().ActiveSelf()) << "with the flag the loading screen is hidden";
+}
+
+TEST_F(StartupTest, ASecondLoaderDestroysItselfAndAnAlreadyLoadedGameSceneIsKept) {
+    Start();
+    Frames(1);
+    auto* first = Loader();
+    ASSERT_NE(first, nullptr);
+    // The game scene is up before loading completes: no second copy is loaded.
+    ASSERT_NE(SceneManager::LoadScene(1, engine::LoadSceneMode::Additive), nullptr);
+    auto* again = SceneManager::LoadScene(0, engine::LoadSceneMode::Additive);
+    ASSERT_NE(again, nullptr);
+    Frames(12);
+    EXPECT_EQ(Loader(), first);
+    int loaders = 0;
+    for (auto* scene : SceneManager::LoadedScenes()) {
+        for (auto& object : scene->Objects()) loaders += object->GetComponent<Orvik::Core::Loading::CoreLoader>() ? 1 : 0;
+        if (scene->BuildIndex() == 1) EXPECT_EQ(scene, SceneManager::GetSceneByBuildIndex(1));
+    }
+    for (auto& object : SceneManager::DontDestroyOnLoadScene().Objects())
+        loaders += object->GetComponent<Orvik::Core::Loading::CoreLoader>() ? 1 : 0;
+    EXPECT_EQ(loaders, 1);
+    int gameScenes = 0;
+    for (auto* scene : SceneManager::LoadedScenes()) gameScenes += scene->BuildIndex() == 1 ? 1 : 0;
+    EXPECT_EQ(gameScenes, 1);
+}

@@ -117,19 +117,6 @@ TEST_F(SceneLoaderTest, SceneReferencesNameARootFirst) {
     EXPECT_EQ(linker->anchor.Get(), &scene->Find("B")->GetTransform());
 }
 
-TEST_F(SceneLoaderTest, TheShippedContentLoads) {
-    engine::Content::SetRoot("");
-    ASSERT_TRUE(engine::SceneLoader::Install());
-    ASSERT_GE(engine::SceneManager::SceneCountInBuildSettings(), 2);
-    engine::ScopedLogCapture log;
-    for (int index = 0; index < engine::SceneManager::SceneCountInBuildSettings(); ++index) {
-        SCOPED_TRACE(index);
-        EXPECT_TRUE(engine::SceneManager::LoadScene(index));
-    }
-    EXPECT_TRUE(engine::ProjectSettings::Load());
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
-}
-
 TEST_F(SceneLoaderTest, ProjectSettingsSetTheExecutionOrder) {
     Write("ProjectSettings.json", R"({"executionOrder": {"EarlyNoter": -10, "LateNoter": 20, "Bad": "first"}})");
     engine::ScopedLogCapture log;

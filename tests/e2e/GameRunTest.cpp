@@ -1,0 +1,87 @@
+// Whole-game runs, headless, from the start scene, as zesto-run does them.
+#include "app/GameStartup.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "framework/startup/CoreLoader.h"
+#include "game_data/profile/IUserProfileModel.h"
+#include "game_data/registry/ServiceLocator.h"
+#include "game_data/shop/CoinCurrency.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+class GameRunTest : public ::testing::Test {
+protected:
+    GameRunTest() {
+        dataDir = std::filesystem::temp_directory_path() / ("zesto-e2e-" + std::to_string(::getpid()) + "-" +
+                                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDir);
+    }
+    ~GameRunTest() override {
+        engine::Platform::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    // One run of the game: start-up, `frames` frames, then `during` (with the engine still up).
+    void Run(int frames, const std::function<void()>& during = {}) {
+        app::AppOptions options;
+        options.dataDir = dataDir.string();
+        options.logLevel = "warning";
+        ASSERT_TRUE(app::PrepareGame(options));
+        engine::ManualClock clock;
+        {
+            engine::Engine engine(clock);
+            ASSERT_TRUE(app::LoadStartScene());
+            for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
+            if (during) during();
+            engine.Quit();
+        }
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+
+    std::filesystem::path dataDir;
+};
+
+TEST_F(GameRunTest, StartSceneLoadsIntoTheGameSceneWithoutErrors) {
+    engine::ScopedLogCapture log;
+    Run(120, [] {
+        auto* loader = Orvik::Core::Loading::CoreLoader::Instance();
+        ASSERT_NE(loader, nullptr);
+        EXPECT_TRUE(loader->IsLoadingComplete());
+        EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(0), nullptr);
+        EXPECT_NE(engine::SceneManager::GetSceneByBuildIndex(1), nullptr);
+        EXPECT_NE(ServiceLocator::Instance(), nullptr);
+    });
+    for (auto& r : log->Records()) {
+        if (r.level >= engine::LogLevel::Error) ADD_FAILURE() << r.message;
+    }
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "Loading complete"));
+}
+
+TEST_F(GameRunTest, SecondRunReadsBackWhatTheFirstSaved) {
+    float coinsAfterFirst = 0;
+    Run(120, [&] {
+        auto model = ServiceLocator::Instance()->Get<Profile::IUserProfileModel>();
+        ASSERT_TRUE(model->UpdateWallet<Shop::Impl::CoinCurrency>(125));
+        coinsAfterFirst = model->GetWallet<Shop::Impl::CoinCurrency>()->Amount();
+    });
+    EXPECT_GE(coinsAfterFirst, 125.f);
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.db") ||
+                !std::filesystem::is_empty(dataDir)) << "the preferences live in the data folder";
+    Run(120, [&] {
+        auto model = ServiceLocator::Instance()->Get<Profile::IUserProfileModel>();
+        EXPECT_FLOAT_EQ(model->GetWallet<Shop::Impl::CoinCurrency>()->Amount(), coinsAfterFirst);
+    });
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "framework/analytics/IAnalytics.h"
+#include "framework/geo/GeoData.h"
 #include "game_data/profile/IUserProfileModel.h"
 #include "game_data/shop/CoinCurrency.h"
 #include "game_data/statistics/StatisticsManager.h"
@@ -33,7 +34,10 @@ int64_t UnixMilliseconds() {
 
 void AnalyticsManager::Fields(engine::FieldVisitor& v) { v.Field("zestoShopGoods", zestoShopGoods); }
 
-void AnalyticsManager::Inject(engine::Container& container) { m_analytics = container.TryResolve<IAnalytics>(); }
+void AnalyticsManager::Inject(engine::Container& container) {
+    m_analytics = container.TryResolve<IAnalytics>();
+    m_geoData = container.TryResolve<Modules::Core::IpApi::Data::GeoData>();
+}
 
 void AnalyticsManager::Awake() {
     instance_ = this;
@@ -45,7 +49,7 @@ void AnalyticsManager::Awake() {
     openDay_ = fmt::format("{:%Y-%m-%d}", std::chrono::floor<std::chrono::seconds>(local.time));
     openTimestamp_ = UnixMilliseconds();
 
-    countryCode_ = injectedCountry_;
+    countryCode_ = m_geoData ? m_geoData->Country : injectedCountry_;
     OnGetCountryCode.Raise(countryCode_);
 
     // The identifier query may take a while on a device; the answer is kept when it comes.

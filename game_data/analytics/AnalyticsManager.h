@@ -17,6 +17,9 @@
 namespace Orvik::Core::Platform::Interfaces {
 class IAnalytics;
 }
+namespace Modules::Core::IpApi::Data {
+class GeoData;
+}
 
 // The game's analytics front: every event of the game's own flows goes through LogEvent, which
 // adds the standard parameters and hands the event to the framework's analytics.
@@ -72,6 +75,8 @@ private:
     static inline std::string countryCode_ = kCountryNotAvailable;
 
     std::shared_ptr<Orvik::Core::Platform::Interfaces::IAnalytics> m_analytics;
+    std::shared_ptr<Modules::Core::IpApi::Data::GeoData> m_geoData;
+    // Used when no geo data was injected (the country step did not run).
     std::string injectedCountry_ = "none";
     engine::ResourceRef<Shop::ZestoShop::ZestoShopGoods> zestoShopGoods{Shop::ZestoShop::ZestoShopGoods::DefaultPath};
     std::shared_ptr<Shop::ZestoShop::ZestoShopGoods> goodsOverride_;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/platform/HttpClient.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -198,9 +199,25 @@ void RemoteConfig::RunDue() {
 namespace sdk {
 
 void RemoteConfig::FetchFromUrl(std::function<void(TaskStatus)> done) {
-    Answer(settings_.fetchDelaySeconds, [this, done = std::move(done)] {
-        engine::Log::Error("Remote config fetch from {} failed: no HTTP client", settings_.url);
-        CompleteFetch(false, {}, done);
+    // The delay stands for a slow network before the request goes out; the reply is polled on
+    // the main thread by the engine's HTTP client.
+    std::weak_ptr<int> alive = alive_;
+    Answer(settings_.fetchDelaySeconds, [this, alive, done = std::move(done)] {
+        engine::HttpRequest request;
+        request.url = settings_.url;
+        request.timeoutSeconds = settings_.timeoutSeconds;
+        engine::HttpClient::Send(std::move(request), [this, alive, done](const engine::HttpResponse& response) {
+            if (alive.expired()) return;
+            if (!response.IsSuccess()) {
+                engine::Log::Warning("Remote config fetch from {} failed: {} {}", settings_.url, response.statusCode,
+                                     response.error);
+                CompleteFetch(false, {}, done);
+                return;
+            }
+            std::map<std::string, std::string> values;
+            const bool ok = ParseValues(response.body, settings_.url, values);
+            CompleteFetch(ok, std::move(values), done);
+        });
     });
 }
 

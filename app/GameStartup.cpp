@@ -15,6 +15,11 @@
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game_data/GameDataTypes.h"
+#include "game_data/profile/IUserProfileModel.h"
+#include "game_data/registry/ServiceLocator.h"
+#include "game_data/shop/CoinCurrency.h"
+#include "game_data/shop/KeyCurrency.h"
+#include "game_data/statistics/StatisticsManager.h"
 
 #include <atomic>
 #include <csignal>
@@ -70,6 +75,17 @@ std::string DescribeRun(int64_t frames, double seconds) {
         text += fmt::format(" Scene '{}' (build index {}): {} objects.", scene->Name(), scene->BuildIndex(),
                             scene->ObjectCount());
     text += fmt::format(" Kept across scenes: {} objects.", engine::SceneManager::DontDestroyOnLoadScene().ObjectCount());
+    if (auto* locator = ServiceLocator::Instance(); locator && locator->Has<Profile::IUserProfileModel>()) {
+        if (auto model = locator->Get<Profile::IUserProfileModel>()) {
+            auto coins = model->GetWallet<Shop::Impl::CoinCurrency>();
+            auto keys = model->GetWallet<Shop::Impl::KeyCurrency>();
+            text += fmt::format(" Player: {} coins, {} keys, skin '{}', ball '{}'.", coins ? coins->Amount() : 0.f,
+                                keys ? keys->Amount() : 0.f, model->CurrentSkinId(), model->CurrentBallSkinId());
+        }
+    }
+    if (auto* statistics = StatisticsManager::Instance())
+        text += fmt::format(" Play session {}, {} levels completed.", statistics->SessionId(),
+                            statistics->LastCompletedLevel());
     return text;
 }
 

@@ -137,8 +137,8 @@ void PlayerPrefsStorage::Write(const std::shared_ptr<IUserProfile>& profile) {
     }
 
     std::vector<SavedKey> values = {
-        {CoinManager::PLAYER_COINS_COUNT, true, TruncatedBalance(coins->Amount())},
-        {GameKeyManager::CURRENT_KEYS_COUNT, true, TruncatedBalance(keys->Amount())},
+        {CoinManager::PLAYER_COINS_COUNT, true, TruncatedBalance(coins->Amount()), {}},
+        {GameKeyManager::CURRENT_KEYS_COUNT, true, TruncatedBalance(keys->Amount()), {}},
         {PlayerSkinManager::CURRENT_SKIN, false, 0, profile->Data()->SkinId()},
         {PlayerSkinManager::CURRENT_BALL_SKIN, false, 0, profile->Data()->BallId()},
         {PLAYER_INVENTORY_ITEMS, false, 0, ids},

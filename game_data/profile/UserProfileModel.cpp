@@ -4,6 +4,7 @@
 #include "game_data/profile/PlayerSkinManager.h"
 #include "game_data/statistics/StatisticsManager.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -55,6 +56,11 @@ bool UserProfileModel::UpdateWalletOf(std::type_index currency, float amount) {
         return false;
     }
     const float balance = entry->Amount() + amount;
+    if (!std::isfinite(balance)) {
+        // A NaN would pass the test below and be stored as 0 while the model kept it.
+        engine::Log::Error("UserProfileModel.UpdateWallet: change {} gives no usable balance; refused", amount);
+        return false;
+    }
     if (balance < 0.f) return false;
     return SetWallet(currency, balance);
 }
@@ -101,6 +107,11 @@ bool UserProfileModel::AddItem(std::shared_ptr<Shop::IInventoryItem> item) {
         engine::Log::Error("UserProfileModel.AddItem: no item");
         return false;
     }
+    if (item->InventoryId().find(',') != std::string::npos) {
+        // The owned ids are saved comma-joined; this one would read back as other ids.
+        engine::Log::Error("UserProfileModel.AddItem: id '{}' contains ','; refused", item->InventoryId());
+        return false;
+    }
     auto inventory = _userProfile->Inventory();
     inventory->Items().push_back(std::move(item));
     if (!_profileRepository->SaveInventory(inventory)) {
@@ -120,9 +131,11 @@ bool UserProfileModel::RemoveItem(const Shop::IInventoryItem& item) {
     if (index == items.size()) return false;
     const auto stored = items[index];
     const auto& data = *_userProfile->Data();
-    if (stored->GetInventoryType() == Shop::InventoryType::Ball && stored->InventoryId() == data.BallId()) {
+    // Decided by id: items read back from the saved list all carry the type Human, so a ball
+    // skin bought in an earlier run would otherwise stay equipped after its removal.
+    if (stored->InventoryId() == data.BallId()) {
         if (!SetCurrentBallSkinId(Managers::PlayerSkinManager::DEFAULT_BALL_SKIN)) return false;
-    } else if (stored->GetInventoryType() == Shop::InventoryType::Human && stored->InventoryId() == data.SkinId()) {
+    } else if (stored->InventoryId() == data.SkinId()) {
         if (!SetCurrentSkinId(Managers::PlayerSkinManager::DEFAULT_SKIN)) return false;
     }
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));

@@ -25,9 +25,11 @@ public:
     bool UpdateWalletOf(std::type_index currency, float amount) override;
     bool ResetWalletOf(std::type_index currency) override;
 
-    // Appends (an owned id is appended again), saves, then raises OnInventoryUpdated.
+    // Appends (an owned id is appended again), saves, then raises OnInventoryUpdated. An id
+    // containing "," is refused.
     bool AddItem(std::shared_ptr<Shop::IInventoryItem> item) override;
-    // Only a stored item can be removed; a current skin of that id goes back to its default.
+    // Only a stored item can be removed; a current skin of that id (character or ball, told by
+    // id) goes back to its default.
     bool RemoveItem(const Shop::IInventoryItem& item) override;
     void UpdateInventory() override { onInventoryUpdated_.Raise(); }
     const ItemList& InventoryItems() const override;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -171,6 +172,54 @@ TEST_F(ProfileModelTest, RemoveItemResetsTheCurrentSkinOfThatKind) {
     EXPECT_EQ(model->CurrentSkinId(), "human_alien");
     EXPECT_EQ(PlayerPrefs::GetString("player_inventory_items"), "human_alien");
     EXPECT_EQ(PlayerPrefs::GetString("current_ball_skin"), "default_ball_skin_id");
+}
+
+// Items read back from the saved list are all typed Human; the current skin of a removed id is
+// still put back to its default.
+TEST_F(ProfileModelTest, RemoveItemAfterARestartResetsTheCurrentBallToo) {
+    {
+        auto first = MakeModel();
+        ASSERT_TRUE(first->AddItem(Item("ball_star", Shop::InventoryType::Ball)));
+        ASSERT_TRUE(first->AddItem(Item("human_alien")));
+        ASSERT_TRUE(first->SetCurrentBallSkinId("ball_star"));
+        ASSERT_TRUE(first->SetCurrentSkinId("human_alien"));
+    }
+    auto model = MakeModel();
+    std::vector<std::string> balls;
+    auto sub = model->OnBallSkinUpdated().Subscribe([&](std::string id) { balls.push_back(id); });
+    EXPECT_TRUE(model->RemoveItem(*Item("ball_star", Shop::InventoryType::Ball)));
+    EXPECT_EQ(model->CurrentBallSkinId(), "default_ball_skin_id");
+    EXPECT_EQ(balls, std::vector<std::string>{"default_ball_skin_id"});
+    EXPECT_EQ(PlayerPrefs::GetString("current_ball_skin"), "default_ball_skin_id");
+    EXPECT_EQ(PlayerPrefs::GetString("player_inventory_items"), "human_alien");
+
+    EXPECT_TRUE(model->RemoveItem(*Item("human_alien")));
+    EXPECT_EQ(PlayerPrefs::GetString("current_skin"), "default_skin_id");
+    EXPECT_EQ(PlayerPrefs::GetString("player_inventory_items"), "");
+}
+
+// Changes that cannot be kept as they are refused before anything is written: a balance that
+// is not a finite number, an id that the comma-joined list would split.
+TEST_F(ProfileModelTest, UnstorableChangesAreRefusedAndLogged) {
+    PlayerPrefs::SetInt("player_coins_count", 5);
+    PlayerPrefs::SetString("player_inventory_items", "human_alien");
+    auto model = MakeModel();
+    int events = 0;
+    auto s1 = model->OnWalletUpdated().Subscribe([&](std::shared_ptr<Shop::ICurrency>, float) { ++events; });
+    auto s2 = model->OnInventoryUpdated().Subscribe([&] { ++events; });
+    engine::ScopedLogCapture log;
+    for (float amount : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(amount);
+        EXPECT_FALSE(model->UpdateWallet<CoinCurrency>(amount));
+    }
+    EXPECT_FALSE(model->AddItem(Item("ball_a,ball_b", Shop::InventoryType::Ball)));
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(model->GetWallet<CoinCurrency>()->Amount(), 5.f);
+    EXPECT_EQ(Ids(model->InventoryItems()), std::vector<std::string>{"human_alien"});
+    EXPECT_EQ(PlayerPrefs::GetInt("player_coins_count"), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("player_inventory_items"), "human_alien");
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 4u);
 }
 
 // A save that fails is reported, undone in the model, logged, and leaves the store as it was.

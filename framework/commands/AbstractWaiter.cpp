@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
 #include "engine/di/Container.h"
 
 #include <exception>
@@ -43,8 +44,12 @@ void AbstractWaiter::Complete(bool result) {
 void AbstractWaiter::Execute(Commands::ActionCommand::Callback callback) {
     m_completedCallback = std::move(callback);
     std::weak_ptr<bool> alive = alive_;
+    // Started mid-frame (from a routine or an Update), the poll's first frame check would come
+    // later in this same frame: it checks from the next frame on.
+    const int64_t startFrame = engine::Time::FrameCount();
     // The frame poll: its snapshot may still call it after removal, so it checks the token.
-    m_waitResult = engine::PlayerLoop::Register(engine::FramePhase::Update, 0, [this, alive] {
+    m_waitResult = engine::PlayerLoop::Register(engine::FramePhase::Update, 0, [this, alive, startFrame] {
+        if (engine::Time::FrameCount() == startFrame) return;
         if (auto a = alive.lock(); a && *a) Poll();
     });
     // The first check happens at once; a step is never handed on within its own Execute().

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/di/Container.h"
 #include "engine/di/FactoryBinder.h"
 #include "framework/commands/AppSubLoadersController.h"
@@ -253,6 +254,23 @@ TEST_F(CommandsTest, WaiterHandsOnItsResultOnTheNextFrame) {
     EXPECT_TRUE(done.success);
     engine.Steps(3, 0.016f);
     EXPECT_EQ(done.count, 1);
+}
+
+TEST_F(CommandsTest, WaiterStartedWithinAFrameHandsOnInTheNextFrameOnly) {
+    TestWaiter waiter(0, TestWaiter::Mode::Immediate, true);
+    auto command = waiter.GetWaiter();
+    CompletionLog done;
+    done.Watch(*command);
+    // Started early in a frame, as the loader's routine starts its steps.
+    engine::Subscription starter = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, 0, [&] {
+        if (waiter.executions == 0) command->Execute();
+    });
+    engine.Step(0.016f);
+    EXPECT_EQ(waiter.executions, 1);
+    EXPECT_EQ(done.count, 0) << "the result is handed on at a later frame's check, not later in the same frame";
+    engine.Step(0.016f);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_TRUE(done.success);
 }
 
 TEST_F(CommandsTest, WaiterCompletedLaterIsHandedOnAtTheFollowingFrame) {

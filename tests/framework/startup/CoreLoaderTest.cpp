@@ -35,7 +35,7 @@ TEST_F(StartupTest, StepsRunInOrderBehindTheBarAndTheGameSceneReplacesTheStartSc
     auto early = std::make_shared<ManualWaiter>(-90);
     AddSteps({late, early});
     Start();
-    Frames(1);
+    Frames(2);  // the country lookup (-100) goes first and hands on at the next frame
     ASSERT_NE(Loader(), nullptr);
     EXPECT_TRUE(early->started);
     EXPECT_FALSE(late->started) << "a step starts only when the one before it has completed";
@@ -135,7 +135,9 @@ TEST_F(StartupTest, ASecondLoaderDestroysItselfAndAnAlreadyLoadedGameSceneIsKept
     int loaders = 0;
     for (auto* scene : SceneManager::LoadedScenes()) {
         for (auto& object : scene->Objects()) loaders += object->GetComponent<Orvik::Core::Loading::CoreLoader>() ? 1 : 0;
-        if (scene->BuildIndex() == 1) EXPECT_EQ(scene, SceneManager::GetSceneByBuildIndex(1));
+        if (scene->BuildIndex() == 1) {
+            EXPECT_EQ(scene, SceneManager::GetSceneByBuildIndex(1));
+        }
     }
     for (auto& object : SceneManager::DontDestroyOnLoadScene().Objects())
         loaders += object->GetComponent<Orvik::Core::Loading::CoreLoader>() ? 1 : 0;

@@ -22,7 +22,12 @@ public:
     template <class T>
     class LazyDependency {
     public:
-        std::shared_ptr<T> Get() const { return ServiceLocator::Instance()->Get<T>(); }
+        // Throws std::logic_error, as Get does, when no registry is alive.
+        std::shared_ptr<T> Get() const {
+            auto* locator = ServiceLocator::Instance();
+            if (!locator) throw std::logic_error("ServiceLocator: no registry is alive");
+            return locator->Get<T>();
+        }
     };
 
     // The live registry; null before one is created and after it is destroyed.

@@ -127,6 +127,9 @@ size_t ZestoShopGoods::Validate(const std::string& source) {
                 problem = fmt::format("unknown \"GoodType\" {}", static_cast<int>(row.goodType));
             } else if (goodTypes.count(row.goodType)) {
                 problem = fmt::format("duplicate \"GoodType\" {}", GoodTypeName(row.goodType));
+            } else if (static_cast<int>(row.category) < 0 ||
+                       static_cast<int>(row.category) >= static_cast<int>(kCategoryNames.size())) {
+                problem = fmt::format("unknown \"Category\" {}", static_cast<int>(row.category));
             } else if (!(row.price >= 0.f)) {
                 problem = fmt::format("\"Price\" {} is not 0 or more", row.price);
             } else if (row.currency == Currency::Instagram && row.additionalInfo.empty()) {

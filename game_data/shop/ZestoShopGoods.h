@@ -75,9 +75,9 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     // Leaves out the rows that cannot serve (empty or duplicate id, an id with ",", a row in
-    // the wrong list, a duplicate good type, a negative price, a follow row without its page)
-    // and reports every problem, and every good type without a row, as an error naming
-    // `source` and the row. Returns the number of problems.
+    // the wrong list, a duplicate good type, an unknown category, a negative price, a follow
+    // row without its page, no name) and reports every problem, and every good type without a
+    // row, as an error naming `source` and the row. Returns the number of problems.
     size_t Validate(const std::string& source);
 
     // The asset at content/Resources/<path>.asset through the engine's resources, checked on

@@ -155,8 +155,10 @@ TEST_F(RegistryTest, GetOfAnUnregisteredTypeThrowsAndInstanceEndsWithTheScene) {
         CreateGameScene(engine, container);
         ASSERT_NE(ServiceLocator::Instance(), nullptr);
         EXPECT_THROW(ServiceLocator::Instance()->Get<int>(), std::logic_error);
+        EXPECT_NE(ServiceLocator::LazyDependency<Shop::IShop>().Get(), nullptr);
     }
     EXPECT_EQ(ServiceLocator::Instance(), nullptr);
+    EXPECT_THROW(ServiceLocator::LazyDependency<Shop::IShop>().Get(), std::logic_error);
 }
 
 // The developer switch owns every skin, but a listing made before it keeps its locks.
@@ -218,11 +220,13 @@ TEST_F(RegistryTest, InconsistentRowsAreReportedWithFileAndRow) {
     using GT = ZestoShopGoods::GoodType;
     auto follow = MakeRow("follow", InventoryType::Human, GT::SquareMan, 0, Cur::Instagram, 0);
     follow.additionalInfo.clear();
+    auto oddCategory = MakeRow("odd_category", InventoryType::Ball, GT::HeartBall, 1, Cur::Coin, 10);
+    oddCategory.category = static_cast<Shop::ZestoShop::ZestoShopCategory>(9);
     ZestoShopGoods table({MakeRow("a", InventoryType::Human, GT::Alien, 1, Cur::Coin, 10),
                           MakeRow("a", InventoryType::Human, GT::Farmer, 1, Cur::Coin, 10),
                           MakeRow("b,c", InventoryType::Human, GT::Pirate, 1, Cur::Coin, 10),
                           MakeRow("ball_in_humans", InventoryType::Ball, GT::StarBall, 1, Cur::Coin, 10), follow},
-                         {MakeRow("ball", InventoryType::Ball, GT::Alien, 1, Cur::Coin, -5)});
+                         {MakeRow("ball", InventoryType::Ball, GT::Alien, 1, Cur::Coin, -5), oddCategory});
     engine::ScopedLogCapture log;
     table.Validate("Goods.asset");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Goods.asset: HumanGoods row 1 ('a'): duplicate"));
@@ -230,6 +234,7 @@ TEST_F(RegistryTest, InconsistentRowsAreReportedWithFileAndRow) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "HumanGoods row 3 ('ball_in_humans')"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "HumanGoods row 4 ('follow')"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "BallGoods row 0 ('ball')"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "BallGoods row 1 ('odd_category'): unknown \"Category\" 9"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no row for GoodType DefaultMan"));
     ASSERT_EQ(table.Goods().size(), 1u);  // only the first "a" serves
     EXPECT_EQ(table.Goods()[0].goodType, GT::Alien);

@@ -16,9 +16,11 @@
 #include "gameplay/Stage.h"
 #include "ui/screens/DeadScreen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 using engine::PlayerPrefs;
 
@@ -51,6 +53,9 @@ constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
 constexpr int64_t kMaxTicks = 3155378975999999999LL;
 constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
 constexpr uint64_t kLocalKind = 0x8000000000000000ULL;
+// The span around the Unix epoch that the system clock can hold, in ticks.
+constexpr int64_t kClockSpanTicks =
+    std::chrono::duration_cast<Ticks>(std::chrono::system_clock::duration::max()).count() - 1;
 
 std::chrono::system_clock::time_point Now() { return engine::Platform::WallClock().UtcNow(); }
 
@@ -58,8 +63,14 @@ double SecondsBetween(std::chrono::system_clock::time_point from, std::chrono::s
     return std::chrono::duration<double>(to - from).count();
 }
 
-// Whole seconds, halves to even.
-int RoundSeconds(double seconds) { return static_cast<int>(std::nearbyint(seconds)); }
+// Whole seconds, halves to even; limited to the int range, so a wall clock set far off cannot
+// overflow the conversion.
+int RoundSeconds(double seconds) {
+    if (!std::isfinite(seconds)) return 0;
+    const double rounded = std::nearbyint(seconds);
+    return static_cast<int>(std::clamp(rounded, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
+}
 
 }  // namespace
 
@@ -123,8 +134,10 @@ std::optional<std::chrono::system_clock::time_point> StatisticsManager::FromBina
     if ((bits >> 62) == 3) return std::nullopt;
     const int64_t ticks = static_cast<int64_t>(bits & kTicksMask);
     if (ticks > kMaxTicks) return std::nullopt;
+    const int64_t sinceEpoch = ticks - kUnixEpochTicks;
+    if (sinceEpoch > kClockSpanTicks || sinceEpoch < -kClockSpanTicks) return std::nullopt;
     return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(ticks - kUnixEpochTicks)));
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(Ticks(sinceEpoch)));
 }
 
 std::optional<std::chrono::system_clock::time_point> StatisticsManager::LastDailyOpenDateTime() const {
@@ -222,6 +235,8 @@ void StatisticsManager::LogSessionEnd() {
     SetSessionAttemptsCount(1);
     lastTime_ = 0;
     secInSession_ = 0;
+    // The next play session counts its seconds from here, not from the opening of the game.
+    openTime_ = Now();
 }
 
 void StatisticsManager::OnApplicationPause(bool paused) {
@@ -250,15 +265,18 @@ void StatisticsManager::Pause() {
 
 void StatisticsManager::Resume() {
     // The resume reported at start-up comes without a pause; any other resume needs one.
-    if (!paused_ && !isOpen_) return;
+    const bool afterPause = paused_;
+    if (!afterPause && !isOpen_) return;
     paused_ = false;
     engine::Time::SetTimeScale(1.f);
-    if (!isOpen_) {
+    // Only a resume that follows a pause tests the session: the start-up report never ends one,
+    // and an engine that sends no start-up report still has its first real pause counted.
+    if (afterPause) {
         const double pause = SecondsBetween(pauseTime_, Now());
         if (pause > pauseDuration_) {
             isFirstOpen_ = false;
             LogSessionEnd();
-        } else {
+        } else if (pause > 0.0) {
             lastTime_ += RoundSeconds(pause);
         }
     }

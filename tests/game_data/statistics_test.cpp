@@ -146,7 +146,7 @@ TEST_F(StatisticsTest, ShortPausesAreLeftOutOfTheSessionAndLongOnesEndIt) {
         if (c.endsSession) {
             EXPECT_EQ(analytics->Names(), V{"SESSION_END"}) << c.pause.count() << ": no session_start follows";
             EXPECT_EQ(statistics->SessionId(), sessionBefore + 1);
-            EXPECT_EQ(statistics->SecInSession(), 30 + int(c.pause.count()) + 10);
+            EXPECT_EQ(statistics->SecInSession(), 10) << "the new session counts from the resume";
         } else {
             EXPECT_TRUE(analytics->events.empty()) << c.pause.count();
             EXPECT_EQ(statistics->SessionId(), sessionBefore);
@@ -173,6 +173,29 @@ TEST_F(StatisticsTest, FirstResumeAfterStartNeverEndsASession) {
     // The next resume without a pause is the same change reported twice: ignored.
     engine.SetApplicationPaused(false);
     EXPECT_EQ(paused.size(), 1u);
+}
+
+TEST_F(StatisticsTest, FirstRealPauseIsTestedWhenTheEngineSentNoStartUpResume) {
+    SeedEarlierRun();
+    BuildScene();
+    Frame();
+    analytics->events.clear();
+    Pause(121s);
+    EXPECT_EQ(analytics->Names(), V{"SESSION_END"});
+    EXPECT_EQ(PlayerPrefs::GetInt("SessionId", 0), 3);
+}
+
+TEST_F(StatisticsTest, ClockSetBackDuringAPauseExcludesNothing) {
+    BuildScene();
+    Frame();
+    engine.SetApplicationFocused(true);
+    wallClock->Advance(40s);
+    engine.SetApplicationPaused(true);
+    wallClock->Advance(-std::chrono::hours(24 * 365 * 200));
+    engine.SetApplicationPaused(false);
+    wallClock->Advance(std::chrono::hours(24 * 365 * 200));
+    EXPECT_EQ(statistics->SecInSession(), 40);
+    EXPECT_EQ(statistics->SessionId(), 1);
 }
 
 TEST_F(StatisticsTest, PauseReportedByBothHooksCountsOnce) {
@@ -266,7 +289,8 @@ TEST_F(StatisticsTest, DailyClaimTimeRoundTripsAndAnUnreadableOneIsTreatedAsNeve
               std::chrono::floor<std::chrono::seconds>(wallClock->UtcNow()));
 
     PlayerPrefs::SetInt("DaysInGame", 4);
-    for (const char* bad : {"yesterday", "12abc", "-1"}) {
+    // The last one is the year 9000: a real date, but beyond what the system clock holds.
+    for (const char* bad : {"yesterday", "12abc", "-1", "-6383562148854775808"}) {
         PlayerPrefs::SetString("LastDailyTime", bad);
         engine::ScopedLogCapture log;
         EXPECT_FALSE(statistics->LastDailyOpenDateTime()) << bad;

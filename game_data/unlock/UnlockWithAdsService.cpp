@@ -27,7 +27,8 @@ bool UnlockWithAdsService::Unlock(std::shared_ptr<IGood> item, bool isForce, Unl
         [] {},
         [self, item, callback, finished] {
             auto service = self.lock();
-            if (!service) return;
+            // An ad service that reports the same video twice grants once.
+            if (!service || *finished) return;
             *finished = true;
             static_cast<UnlockWithAdsService&>(*service).GrantAndTell(item, callback);
         },

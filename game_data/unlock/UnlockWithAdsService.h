@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ads/IAds.h"
+#include "game_data/analytics/AnalyticsKeys.h"
 #include "game_data/unlock/ZestoUnlockService.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace Shop::Impl {
 // manager tells the caller false) and tells the callback true when the video has finished.
 class UnlockWithAdsService : public ZestoUnlockService {
 public:
-    static constexpr const char* Placement = "shop_unlock_for_ads";
+    static constexpr const char* Placement = AnalyticsKeys::Message::PLACEMENT_SHOP_ADS;
 
     using ZestoUnlockService::ZestoUnlockService;
     void Inject(engine::Container& container);

@@ -115,8 +115,10 @@ TEST_F(UnlockPathsTest, VideoUnlockTellsFalseFirstThenTrueAfterTheVideo) {
     EXPECT_EQ(ads->requests[0].placement, "shop_unlock_for_ads");
     EXPECT_FALSE(Owned("video"));
     ads->requests[0].success();
+    ads->requests[0].success();
     EXPECT_EQ(*lastAnswers, (std::vector<bool>{false, true}));
     EXPECT_TRUE(Owned("video"));
+    EXPECT_EQ(PlayerPrefs::GetString("player_inventory_items"), "video");
     EXPECT_FALSE(Listed("video")->IsLocked());  // the open shop listed again
 }
 

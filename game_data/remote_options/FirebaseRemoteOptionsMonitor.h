@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,7 +75,12 @@ public:
             } else if constexpr (std::is_same_v<V, int>) {
                 value = static_cast<int>(static_cast<int32_t>(remote.LongValue()));
             } else if constexpr (std::is_same_v<V, float>) {
-                value = static_cast<float>(remote.DoubleValue());
+                const double real = remote.DoubleValue();
+                if (std::fabs(real) > double(std::numeric_limits<float>::max())) {
+                    engine::Log::Error("Remote option {} value {} does not fit a float; keeping {}", name, real, value);
+                    return;
+                }
+                value = static_cast<float>(real);
             } else if constexpr (std::is_same_v<V, double>) {
                 value = remote.DoubleValue();
             } else if constexpr (std::is_same_v<V, int64_t>) {

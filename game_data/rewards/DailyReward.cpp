@@ -4,6 +4,8 @@
 #include "engine/data/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 DailyReward* DailyReward::LoadDefault() { return engine::Resources::Load<DailyReward>("Rewards/DailyReward"); }
 
@@ -16,7 +18,9 @@ DailyRewardDay DailyReward::CoinRuleDay(int dayIndex) const {
     const int n = std::max(dayIndex - kCalendarRows, 0);
     const int k = n - n / 3;
     day.kind = DailyRewardDay::Kind::Coins;
-    day.coins = startCoinCount + additionalCoinCount * k;
+    // Worked out wide: a long-saved day count times the daily step can pass the int range.
+    const int64_t coins = int64_t(startCoinCount) + int64_t(additionalCoinCount) * k;
+    day.coins = static_cast<int>(std::clamp<int64_t>(coins, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return day;
 }
 

@@ -92,6 +92,17 @@ TEST_F(RemoteOptionsTest, FetchedValuesAreCopiedByTheTypeOfEachOption) {
     EXPECT_DOUBLE_EQ(sdk::RemoteConfig::DefaultInstance().LastCacheAge(), 0.0);
 }
 
+TEST_F(RemoteOptionsTest, RealBeyondTheFloatRangeKeepsTheDefault) {
+    Serve(R"({"MinTimeBetweenAds": 1e300, "MinTimeInterstitialForStart": -1e39})");
+    engine::ScopedLogCapture log;
+    auto& manager = RemoteConfigManager::Instance();
+    Settle();
+    ASSERT_TRUE(RemoteConfigManager::IsInitialized());
+    EXPECT_FLOAT_EQ(manager.CurrentConfig().MinTimeBetweenAds, 30.f);
+    EXPECT_FLOAT_EQ(manager.CurrentConfig().MinTimeInterstitialForStart, 30.f);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "MinTimeBetweenAds"));
+}
+
 TEST_F(RemoteOptionsTest, InitializedIsRaisedOnceAndUpdatedForEveryCopy) {
     Serve(R"({"MinGameBetweenAds": 5})");
     auto& manager = RemoteConfigManager::Instance();

@@ -71,6 +71,15 @@ TEST(RewardsDailyTest, ShortTableOrNegativeDayFallsBackToCoinsWithAnError) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Daily.asset: the daily reward table has 3 rows"));
 }
 
+TEST(RewardsDailyTest, VeryLateDayPaysTheHighestCoinsInsteadOfOverflowing) {
+    const auto tablePtr = MakeCalendar();
+    DailyReward& table = *tablePtr;
+    table.additionalCoinCount = 1000;
+    const DailyRewardDay day = table.GetDayReward(std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(day.kind, Kind::Coins);
+    EXPECT_EQ(day.coins, std::numeric_limits<int>::max());
+}
+
 TEST(RewardsDailyTest, DayOfASkinIsItsFirstRow) {
     const auto tablePtr = MakeCalendar();
     const DailyReward& table = *tablePtr;

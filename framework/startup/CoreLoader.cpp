@@ -11,6 +11,7 @@
 #include "framework/commands/AppSubLoadersController.h"
 #include "framework/commands/IWaitersController.h"
 #include "framework/commands/SequenceCommand.h"
+#include "framework/startup/CoreLoaderConfigs.h"
 
 namespace Orvik::Core::Loading {
 
@@ -26,6 +27,7 @@ void CoreLoader::Fields(engine::FieldVisitor& v) {
 void CoreLoader::Inject(engine::Container& container) {
     m_waitersController = container.Resolve<Platform::Interfaces::IWaitersController>();
     m_appSubLoadersController = container.Resolve<Modules::Core::Loading::AppSubLoadersController>();
+    composed_ = container.HasBinding<Modules::Core::Loading::CoreLoaderConfigs>();
 }
 
 bool CoreLoader::UseVantreoLoadings() const {
@@ -69,25 +71,38 @@ engine::Routine CoreLoader::LoadApplication() {
         engine::Log::Error("Loader '{}' was not injected: loading stops", Name());
         co_return;
     }
+    if (!composed_) {
+        engine::Log::Error("Resource '{}' is missing: the services are not composed and loading stops",
+                           Modules::Core::Loading::CoreLoaderConfigs::kResourceName);
+        co_return;
+    }
     auto waiters = m_waitersController->GetWaitersLoader();
-    auto failure = waiters->Completed().Subscribe([](Platform::Commands::ICommand& sequence, bool success) {
-        if (success) return;
-        auto* steps = dynamic_cast<Platform::Commands::SequenceCommand*>(&sequence);
-        const auto& failed = steps ? steps->FailedCommand() : nullptr;
-        engine::Log::Error("Loading step {} failed; loading goes on", failed ? failed->ToString() : "(unknown)");
-    });
-    engine::Log::Info("Loading steps started");
-    waiters->Execute();
-    auto stepsDone = [waiters] { return waiters->IsCompleted(); };
-    co_await engine::Until{stepsDone};
-    engine::Log::Info("Loading steps done");
+    if (waiters) {
+        auto failure = waiters->Completed().Subscribe([](Platform::Commands::ICommand& sequence, bool success) {
+            if (success) return;
+            auto* steps = dynamic_cast<Platform::Commands::SequenceCommand*>(&sequence);
+            const auto& failed = steps ? steps->FailedCommand() : nullptr;
+            engine::Log::Error("Loading step {} failed; loading goes on", failed ? failed->ToString() : "(unknown)");
+        });
+        engine::Log::Info("Loading steps started");
+        waiters->Execute();
+        auto stepsDone = [waiters] { return waiters->IsCompleted(); };
+        co_await engine::Until{stepsDone};
+        engine::Log::Info("Loading steps done");
+    } else {
+        engine::Log::Error("The loading steps could not be built; loading goes on without them");
+    }
 
     ChangeProgress(0.55f);
     auto subLoaders = m_appSubLoadersController->GetLoader();
     auto progress = m_appSubLoadersController->LoadingProgress.Subscribe(
         [this](const float& v) { ChangeProgress(0.55f + 0.45f * v); });
-    subLoaders->Execute();
-    while (!subLoaders->IsCompleted()) co_await engine::NextFrame{};
+    if (subLoaders) {
+        subLoaders->Execute();
+        while (!subLoaders->IsCompleted()) co_await engine::NextFrame{};
+    } else {
+        engine::Log::Error("The sub-loaders could not be built; loading goes on without them");
+    }
     m_appSubLoadersController->Dispose();
     progress.Dispose();
     StartRoutine(LoadingComplete());

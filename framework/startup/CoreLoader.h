@@ -57,6 +57,8 @@ private:
     std::shared_ptr<Modules::Core::Loading::AppSubLoadersController> m_appSubLoadersController;
     engine::RoutineHandle m_loadScreensCoroutine;
     bool loadingComplete_ = false;
+    // Whether the loader settings were installed; without them nothing is composed.
+    bool composed_ = false;
 
     static inline engine::Ref<CoreLoader> s_instance;
 };

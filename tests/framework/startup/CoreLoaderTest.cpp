@@ -8,6 +8,13 @@
 #include "framework/startup/CoreLoaderConfigs.h"
 #include "framework/startup/CoreLoadingInstaller.h"
 
+#include "engine/platform/Content.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 using namespace startuptest;
 using engine::SceneManager;
 
@@ -145,4 +152,54 @@ TEST_F(StartupTest, ASecondLoaderDestroysItselfAndAnAlreadyLoadedGameSceneIsKept
     int gameScenes = 0;
     for (auto* scene : SceneManager::LoadedScenes()) gameScenes += scene->BuildIndex() == 1 ? 1 : 0;
     EXPECT_EQ(gameScenes, 1);
+}
+
+namespace {
+
+// The shipped content with one resource left out, for the length of a test.
+class ContentWithout {
+public:
+    explicit ContentWithout(const std::string& resourceFile) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = engine::Content::Root();
+        root_ = fs::temp_directory_path() / ("startup-content-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "Resources");
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() != "Resources") fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+        }
+        for (const auto& entry : fs::directory_iterator(shipped / "Resources")) {
+            if (entry.path().filename() == resourceFile) continue;
+            const fs::path link = root_ / "Resources" / entry.path().filename();
+            if (entry.is_directory()) fs::create_directory_symlink(entry.path(), link);
+            else fs::create_symlink(entry.path(), link);
+        }
+        engine::Resources::UnloadAll();
+        engine::Content::SetRoot(root_.string());
+    }
+    ~ContentWithout() {
+        engine::Resources::UnloadAll();
+        engine::Content::SetRoot("");
+        std::filesystem::remove_all(root_);
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, WithoutTheLoaderSettingsLoadingStopsWithTheLoadingScreenUp) {
+    ContentWithout content("CoreLoaderConfigs.asset");
+    SetPublisherFlag(false);
+    engine::ScopedLogCapture log;
+    Start();
+    Frames(30);
+    ASSERT_NE(Loader(), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "CoreLoaderConfigs"));
+    EXPECT_FALSE(Loader()->IsLoadingComplete());
+    EXPECT_FLOAT_EQ(Screen()->Target(), 0.25f);
+    EXPECT_TRUE(Screen()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1), nullptr);
+    EXPECT_NE(SceneManager::GetSceneByBuildIndex(0), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Content.h"
 #include "engine/platform/SqlitePreferences.h"
 #include "game_data/GameDataTypes.h"
 #include "game_data/profile/DataModelManager.h"
@@ -21,9 +22,13 @@
 #include "game_data/unlock/IUnlockManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -212,6 +217,33 @@ TEST_F(RegistryTest, ShippedGoodsTableAndSettingsAreComplete) {
 
     EXPECT_EQ(settings->Categories.size(), 4u);
     EXPECT_GT(settings->CoinsForAds, 0.f);
+}
+
+// The game scene's mission gift names a skin that the mission-gift unlock grants.
+TEST_F(RegistryTest, SpecialMissionPrizeOfTheGameSceneIsAMissionGiftSkin) {
+    std::ifstream file(engine::Content::Path("Scenes/Game.scene"));
+    ASSERT_TRUE(file) << "no game scene";
+    const auto scene = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_FALSE(scene.is_discarded());
+    std::optional<std::string> prize;
+    std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (node.value("type", "") == "MissionManager" && node.contains("fields"))
+                prize = node["fields"].value("goodTypeForSpecialPrize", "");
+            for (auto& [key, child] : node.items()) visit(child);
+        } else if (node.is_array()) {
+            for (auto& child : node) visit(child);
+        }
+    };
+    visit(scene);
+    ASSERT_TRUE(prize.has_value()) << "the game scene holds no MissionManager prize";
+    auto goodType = ZestoShopGoods::ParseGoodType(*prize);
+    ASSERT_TRUE(goodType.has_value()) << *prize;
+    auto* goods = ZestoShopGoods::Load(ZestoShopGoods::DefaultPath);
+    ASSERT_NE(goods, nullptr);
+    const auto* row = goods->FindByGoodType(*goodType);
+    ASSERT_NE(row, nullptr) << *prize;
+    EXPECT_EQ(row->currency, Cur::SpecialMissions) << *prize;
 }
 
 TEST_F(RegistryTest, InconsistentRowsAreReportedWithFileAndRow) {

@@ -41,6 +41,7 @@ void BaseMission::SetupMission(const std::string& missionKey, const MissionInfo&
 void BaseMission::Fields(engine::FieldVisitor& v) { v.Field("missionType", missionType_, MissionTypeNames()); }
 
 void BaseMission::AddProgress(float count) {
+    if (retired_) return;
     int goal = missionInfo_.n;
     if (goal < 1) {
         engine::Log::Error("Mission {} has goal {}; counting it as 1", missionKey_, goal);

@@ -29,6 +29,12 @@ public:
 
     virtual void SetupMission(const std::string& missionKey, const MissionInfo& missionInfo);
     void ResetProgress() { SetProgress(0.f); }
+    // Stops counting for good: the mission is being replaced, and until its object is gone at
+    // the end of the frame its slot's progress key already belongs to the successor.
+    void Retire() {
+        retired_ = true;
+        subscriptions_.clear();
+    }
 
     void Fields(engine::FieldVisitor& v) override;
     void OnDestroy() override { subscriptions_.clear(); }
@@ -42,4 +48,5 @@ private:
     MissionType missionType_ = MissionType::None;
     std::string missionKey_;
     MissionInfo missionInfo_;
+    bool retired_ = false;
 };

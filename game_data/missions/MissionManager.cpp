@@ -265,6 +265,7 @@ void MissionManager::CompleteMission(BaseMission* mission) {
     PlayerPrefs::SetInt(COMPLETED_MISSIONS_COUNT, CompletedMissionsForGiftCount() + 1);
     SetCompletedMissionsForGift(CompletedMissionsForGift() + 1);
     const int slot = static_cast<int>(it - currentMissions_.begin());
+    mission->Retire();
     engine::Lifecycle::Destroy(mission->GetGameObject());
     // Chosen while the claimed mission still counts, so the new kind differs from all three.
     engine::Ref<BaseMission> replacement = AddRandomMission(slot);

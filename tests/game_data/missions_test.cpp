@@ -228,6 +228,18 @@ TEST_F(MissionsTest, ClaimedMissionIsReplacedByAKindNoneOfTheThreeHad) {
     EXPECT_EQ(seen.size(), 2u) << "both free kinds come up";
 }
 
+TEST_F(MissionsTest, ClaimedMissionCountsNothingIntoItsSuccessorsSlot) {
+    PlayerPrefs::SetString("current_missions", "1_2_100_30;2_1_4_20;3_4_5_25");
+    PlayerPrefs::SetFloat("0_mission_progress", 1.f);
+    Build(10);
+    BaseMission* claimed = Slot(0);
+    missions->CompleteMission(claimed);
+    ASSERT_NE(Slot(0), claimed);
+    // Coins paid in the same frame, while the claimed coin mission's object still exists.
+    statistics->UserProfileModel()->UpdateWallet<Shop::Impl::CoinCurrency>(50);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("0_mission_progress", -1.f), 0.f);
+}
+
 TEST_F(MissionsTest, DifficultyFollowsTheCurveOverCompletedMissions) {
     settings->maxCompletedMissionsForCurve = 0;
     EXPECT_FLOAT_EQ(settings->Complexity(50), 0.f) << "a zero divisor reads the curve at 0";

@@ -203,3 +203,37 @@ TEST_F(StartupTest, WithoutTheLoaderSettingsLoadingStopsWithTheLoadingScreenUp) 
     EXPECT_EQ(SceneManager::GetSceneByBuildIndex(1), nullptr);
     EXPECT_NE(SceneManager::GetSceneByBuildIndex(0), nullptr);
 }
+
+TEST_F(StartupTest, WithoutAWorkingGameSceneTheLoaderStopsWithTheLoadingScreenUp) {
+    const auto shipped = SceneManager::BuildScenes();
+    ASSERT_GE(shipped.size(), 2u);
+    struct RestoreBuild {
+        std::vector<engine::BuildScene> scenes;
+        ~RestoreBuild() { SceneManager::SetBuildScenes(scenes); }
+    } restore{shipped};
+    struct Case {
+        const char* what;
+        std::vector<engine::BuildScene> build;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"single-scene build", {shipped[0]}, "only the start scene"},
+        {"game scene that fails to load", {shipped[0], {"Game", "Scenes/NoSuchScene"}}, "game scene did not load"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneManager::SetBuildScenes(c.build);
+        engine::ScopedLogCapture log;
+        Start();
+        Frames(30);
+        ASSERT_NE(Loader(), nullptr);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.error));
+        EXPECT_FALSE(Loader()->IsLoadingComplete());
+        EXPECT_FLOAT_EQ(Screen()->Target(), 1.f);
+        EXPECT_TRUE(Screen()->GetGameObject().ActiveSelf()) << "the loading screen stays";
+        EXPECT_NE(SceneManager::GetSceneByBuildIndex(0), nullptr) << "the start scene is not unloaded";
+        EXPECT_TRUE(Loader()->m_camera->GetGameObject().ActiveSelf());
+        // The loader survives a reload of the start scene; start the next case afresh.
+        engine::Lifecycle::DestroyImmediate(Loader()->GetGameObject());
+    }
+}

@@ -74,6 +74,7 @@ private:
     bool started_ = false;
     bool onEnableState_ = false;
     bool startPending_ = false;
+    bool tornDown_ = false;  // OnDisable/OnDestroy have been sent; it is going away
     int executionOrder_ = 0;
     uint64_t sequence_ = 0;
 };

@@ -7,7 +7,9 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -20,6 +22,10 @@ struct State {
     std::vector<Component*> awaitingAwake;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
+    // Destroyed at once while a hook ran: unreachable already, freed when the outermost hook returns.
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    int hookDepth = 0;
     int iterating = 0;
     bool dirty = false;
     int suspended = 0;
@@ -43,6 +49,26 @@ void ForEachInHierarchy(GameObject& root, const std::function<void(GameObject&)>
     auto children = root.GetTransform().Children();
     for (auto* child : children) ForEachInHierarchy(child->GetGameObject(), fn);
 }
+
+// Frees what was destroyed while hooks ran. A destructor may destroy more: take it in batches.
+void ReleaseDead() {
+    auto& s = S();
+    for (int round = 0; round < 64 && (!s.deadComponents.empty() || !s.deadObjects.empty()); ++round) {
+        auto components = std::move(s.deadComponents);
+        auto objects = std::move(s.deadObjects);
+        s.deadComponents.clear();
+        s.deadObjects.clear();
+        for (auto& c : components) c.reset();
+        for (auto& o : objects) o.reset();  // children were queued before their parents
+    }
+}
+
+struct HookScope {
+    HookScope() { Lifecycle::EnterHook(); }
+    ~HookScope() { Lifecycle::LeaveHook(); }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+};
 
 struct PassGuard {
     PassGuard() { ++S().iterating; }
@@ -73,8 +99,18 @@ void Lifecycle::ReportException(Component& component, const char* hook, const ch
     Log::Error("Exception in {}.{} on '{}': {}", component.TypeName(), hook, objectName, what);
 }
 
+void Lifecycle::EnterHook() { ++S().hookDepth; }
+
+void Lifecycle::LeaveHook() {
+    auto& s = S();
+    if (s.hookDepth > 0 && --s.hookDepth > 0) return;
+    ReleaseDead();
+}
+
 void Lifecycle::OnComponentAdded(Component& component) {
     auto& s = S();
+    // A component put on an object that is going away goes with it and never wakes.
+    if (component.GetGameObject().IsDestroyRequested()) component.MarkDestroyRequested();
     component.executionOrder_ = ExecutionOrder::Get(component.TypeName());
     component.sequence_ = ++s.nextSequence;
     if (s.iterating > 0) s.addedDuringPass.push_back(&component);
@@ -274,58 +310,91 @@ void Lifecycle::RemoveFromLists(Component* c) {
 }
 
 void Lifecycle::TearDown(Component& c) {
-    if (c.IsActiveAndEnabled()) {
+    if (c.tornDown_) return;
+    c.tornDown_ = true;
+    c.MarkDestroyRequested();
+    if (c.onEnableState_) {
+        c.onEnableState_ = false;
         RoutineRunner::StopAll(&c);
         Lifecycle::Invoke(c, "OnDisable", [&] { c.OnDisable(); });
     }
     RoutineRunner::StopAll(&c);
-    if (c.IsAwake()) Lifecycle::Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken_) Lifecycle::Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
 }
 
 void Lifecycle::DestroyImmediate(Component& component) {
-    GameObject& owner = component.GetGameObject();
-    component.MarkDestroyRequested();
+    if (component.tornDown_) return;  // already going: the destroy that began it finishes it
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("Destroying the transform of '{}' is not allowed", component.Name());
+        return;
+    }
+    HookScope scope;
+    Ref<GameObject> owner(&component.GetGameObject());
     TearDown(component);
     RemoveFromLists(&component);
-    auto& list = owner.components_;
+    if (!owner) return;  // a hook destroyed the whole object, this component with it
+    auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &component; });
-    if (it != list.end()) {
-        auto owned = std::move(*it);
-        list.erase(it);
-        owned->KillLifeToken();
-    }
+    if (it == list.end()) return;
+    auto owned = std::move(*it);
+    list.erase(it);
+    owned->KillLifeToken();
+    S().deadComponents.push_back(std::move(owned));
 }
 
 void Lifecycle::DestroyImmediate(GameObject& object) {
+    HookScope scope;
     Ref<GameObject> self(&object);
     std::vector<Ref<GameObject>> all;
-    ForEachInHierarchy(object, [&](GameObject& go) {
-        go.MarkDestroyRequested();
-        for (auto& c : go.components_) c->MarkDestroyRequested();
-        all.emplace_back(&go);
-    });
-    for (auto& ref : all) {
-        if (!ref) continue;
-        for (size_t i = 0; i < ref->components_.size(); ++i) {
-            Component* c = ref->components_[i].get();
-            TearDown(*c);
-            if (!ref) break;
+    std::unordered_set<const GameObject*> seen;
+    // A hook may put new children (or components) on the dying objects: go round until none come.
+    for (int round = 0; round < 16 && self; ++round) {
+        std::vector<Ref<GameObject>> fresh;
+        ForEachInHierarchy(object, [&](GameObject& go) {
+            if (!seen.insert(&go).second) return;
+            go.MarkDestroyRequested();
+            for (auto& c : go.components_) c->MarkDestroyRequested();
+            fresh.emplace_back(&go);
+        });
+        if (fresh.empty()) break;
+        for (auto& ref : fresh) {
+            all.push_back(ref);
+            for (int pass = 0; pass < 8 && ref; ++pass) {
+                std::vector<Ref<Component>> pending;
+                for (auto& c : ref->components_) {
+                    if (!c->tornDown_) pending.emplace_back(c.get());
+                }
+                if (pending.empty()) break;
+                for (auto& c : pending) {
+                    if (Component* live = c.Get()) TearDown(*live);
+                    if (!ref) break;
+                }
+            }
+            if (!self) break;
         }
     }
-    if (!self) return;
-    object.GetTransform().DetachFromParent();
-    // Children before parents so no transform outlives the one it points at.
+    if (!self) return;  // a hook destroyed it (or an ancestor) already
+    // Children before parents, each taken out of its parent's list, so no live transform keeps
+    // a pointer to a freed one (also one that a hook moved out of the dying tree).
+    auto& s = S();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* go = it->Get();
         if (!go) continue;
+        Transform& transform = go->GetTransform();
+        transform.DetachFromParent();
+        for (Transform* child : std::vector<Transform*>(transform.Children())) {
+            if (seen.count(&child->GetGameObject())) continue;
+            Log::Error("'{}' was put under '{}' while it was being destroyed; it is left as a root",
+                       child->GetGameObject().Name(), go->Name());
+            child->DetachFromParent();
+        }
         for (auto& c : go->components_) {
             RemoveFromLists(c.get());
             c->KillLifeToken();
         }
         go->KillLifeToken();
         if (Scene* scene = go->GetScene()) {
-            auto owned = scene->Release(go);
-            owned.reset();
+            if (auto owned = scene->Release(go)) s.deadObjects.push_back(std::move(owned));
         }
     }
 }
@@ -362,6 +431,7 @@ size_t Lifecycle::LiveComponentCount() {
 }
 
 void Lifecycle::Reset() {
+    ReleaseDead();
     auto& s = S();
     s = State{};
 }

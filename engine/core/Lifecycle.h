@@ -41,10 +41,16 @@ public:
     static void InsertLive(Component* c);  // internal: keeps the live list sorted
     static void Reset();
 
-    // Calls fn, logging an exception with the component and hook that threw.
+    // Calls fn, logging an exception with the component and hook that threw. Objects destroyed
+    // at once while a hook runs stop being reachable (their Refs read empty) at once, but their
+    // memory is released only when the outermost hook returns, so the hook that destroyed its own
+    // object (or whose object a nested hook destroyed) can still return through it.
     template <class Fn>
     static void Invoke(Component& component, const char* hook, Fn&& fn);
     static void ReportException(Component& component, const char* hook, const char* what);
+    // Brackets engine-driven user code that is not a component hook (a routine step); see Invoke.
+    static void EnterHook();
+    static void LeaveHook();
 
 private:
     static void Flush();
@@ -75,6 +81,12 @@ public:
 
 template <class Fn>
 void engine::Lifecycle::Invoke(Component& component, const char* hook, Fn&& fn) {
+    struct HookScope {
+        HookScope() { EnterHook(); }
+        ~HookScope() { LeaveHook(); }
+        HookScope(const HookScope&) = delete;
+        HookScope& operator=(const HookScope&) = delete;
+    } scope;
     try {
         fn();
     } catch (const std::exception& e) {

@@ -2,23 +2,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::Error("Exception in routine: {}", e.what());
-    } catch (...) {
-        Log::Error("Exception in routine: unknown");
-    }
-}
+void Routine::promise_type::unhandled_exception() { error = std::current_exception(); }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = {};
@@ -91,6 +86,28 @@ std::vector<Entry>& Entries() {
     return *entries;
 }
 
+// Routines running their first part inside StartRoutine, not yet listed: a stop reaches them too.
+std::vector<Entry*>& Starting() {
+    static auto* starting = new std::vector<Entry*>();
+    return *starting;
+}
+
+void ReportError(const Entry& entry, const std::exception_ptr& error) {
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    if (Component* owner = entry.owner.Get()) {
+        const std::string objectName = owner->IsDestroyRequested() ? std::string("?") : owner->Name();
+        Log::Error("Exception in routine of {} on '{}': {}", owner->TypeName(), objectName, what);
+    } else {
+        Log::Error("Exception in routine: {}", what);
+    }
+}
+
 Handle Deepest(Handle h) {
     while (h.promise().child) h = h.promise().child;
     return h;
@@ -139,7 +156,11 @@ bool Advance(Entry& entry, bool endOfFrame) {
         if (!Ready(h.promise().wait, endOfFrame)) return false;
         h.promise().wait = {};
         h.promise().wait.kind = RoutineWait::Kind::NextFrame;  // a routine that returns without awaiting ends
+        // Objects the step destroys at once stay in memory until it has suspended again.
+        Lifecycle::EnterHook();
         h.resume();
+        if (h.promise().error) ReportError(entry, std::exchange(h.promise().error, nullptr));
+        Lifecycle::LeaveHook();
         if (!entry.owner || *entry.alive != 0) return false;  // stopped, or its owner went away
         // After resuming: a fresh nested child runs at once; a finished one hands back to its parent.
         Handle now = Deepest(entry.root);
@@ -188,11 +209,10 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
     RoutineHandle handle(entry.alive);
     // A routine runs up to its first wait inside StartRoutine.
     h.promise().wait = {};
-    if (Advance(entry, false)) {
-        DestroyChain(h);
-        return {};
-    }
-    if (!entry.owner) {
+    Starting().push_back(&entry);
+    const bool finished = Advance(entry, false);
+    std::erase(Starting(), &entry);
+    if (finished || !entry.owner || *entry.alive != 0) {
         DestroyChain(h);
         return {};
     }
@@ -211,6 +231,9 @@ void RoutineRunner::Stop(RoutineHandle& handle) {
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
+    for (Entry* e : Starting()) {
+        if (e->ownerRaw == owner) *e->alive = 1;
+    }
     for (auto& e : Entries()) {
         if (e.ownerRaw == owner && e.alive) {
             *e.alive = 1;

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -54,6 +55,7 @@ public:
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;  // a nested routine being awaited
         std::coroutine_handle<promise_type> parent;
+        std::exception_ptr error;  // what the body threw; the runner logs it with the owner
         bool done = false;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -48,6 +48,14 @@ public:
         co_await engine::EndOfFrame{};
         steps.push_back("end-of-frame");
     }
+    // Turns its owner off (or destroys its object at once) in its first part, then goes on.
+    Routine EndsItsOwner(bool destroy) {
+        if (destroy) engine::Lifecycle::DestroyImmediate(GetGameObject());
+        else SetEnabled(false);
+        steps.push_back("after");  // the component is still in memory until the step returns
+        co_await engine::NextFrame{};
+        steps.push_back("resumed");
+    }
 };
 
 }  // namespace
@@ -133,7 +141,24 @@ TEST_F(EngineTest, ExceptionInARoutineIsLoggedAndEndsIt) {
     Frame();
     EXPECT_FALSE(h.IsRunning());
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "routine failed"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Runner on 'r': routine failed")) << "names its owner";
     Frame();
+}
+
+TEST_F(EngineTest, ARoutineThatEndsItsOwnerInItsFirstPartStops) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed at once" : "disabled");
+        auto* r = Make("r")->AddComponent<Runner>();
+        engine::Ref<Runner> ref(r);
+        auto handle = r->StartRoutine(r->EndsItsOwner(destroy));
+        EXPECT_FALSE(handle.IsRunning());
+        Frame();
+        Frame();
+        if (ref) {
+            EXPECT_EQ(ref->steps, (std::vector<std::string>{"after"}));
+        }
+        EXPECT_EQ(engine::RoutineRunner::RunningCount(), 0u);
+    }
 }
 
 TEST_F(EngineTest, UntilWithOwningCapturesSurvivesResumption) {

@@ -23,11 +23,25 @@ struct State {
     std::unique_ptr<Scene> dontDestroy;
     Scene* active = nullptr;
     std::vector<Operation> operations;
+    std::vector<Operation>* running = nullptr;  // the batch ProcessOperations is working through
 };
 
 State& S() {
     static auto* s = new State();
     return *s;
+}
+
+// Destroys every object of the scene, also those a hook makes while the others go down.
+void DestroyAll(Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (auto* root : scene.GetRootGameObjects()) roots.emplace_back(root);
+    for (auto& root : roots) {
+        if (GameObject* object = root.Get()) Lifecycle::DestroyImmediate(*object);
+    }
+    for (int guard = 0; guard < 1000 && !scene.Objects().empty(); ++guard) {
+        GameObject* any = scene.Objects().front().get();
+        Lifecycle::DestroyImmediate(any->GetTransform().Root()->GetGameObject());
+    }
 }
 
 }  // namespace
@@ -117,6 +131,12 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene& scene) {
     auto op = std::make_shared<AsyncOperation>();
+    const auto loaded = LoadedScenes();
+    if (std::find(loaded.begin(), loaded.end(), &scene) == loaded.end()) {
+        Log::Error("Cannot unload scene '{}': it is not loaded", scene.Name());
+        op->Finish();
+        return op;
+    }
     S().operations.push_back({op, false, scene.BuildIndex(), &scene, LoadSceneMode::Additive});
     return op;
 }
@@ -126,18 +146,17 @@ void SceneManager::Unload(Scene& scene) {
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == &scene; });
     if (it == s.scenes.end()) return;
     scene.loaded_ = false;
-    for (auto* root : scene.GetRootGameObjects()) Lifecycle::DestroyImmediate(*root);
-    // Objects a hook created while going down go with the scene too.
-    for (int guard = 0; guard < 1000 && !scene.objects_.empty(); ++guard) {
-        GameObject* any = scene.objects_.front().get();
-        Lifecycle::DestroyImmediate(any->GetTransform().Root()->GetGameObject());
-    }
+    DestroyAll(scene);
     scene.valid_ = false;
     auto owned = std::move(*std::find_if(s.scenes.begin(), s.scenes.end(), [&](auto& p) { return p.get() == &scene; }));
     std::erase_if(s.scenes, [](auto& p) { return !p; });
     if (s.active == &scene) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
-    for (auto& op : s.operations) {
-        if (op.scene == &scene) op.scene = nullptr;
+    // Queued unloads of this scene now have nothing to do (and must not reach a freed scene).
+    for (auto* list : {&s.operations, s.running}) {
+        if (!list) continue;
+        for (auto& op : *list) {
+            if (op.scene == &scene) op.scene = nullptr;
+        }
     }
     SceneUnloaded.Raise(owned.get());
 }
@@ -185,24 +204,32 @@ Scene& SceneManager::DontDestroyOnLoadScene() {
 
 void SceneManager::ProcessOperations() {
     auto& s = S();
-    if (s.operations.empty()) return;
-    auto ops = std::move(s.operations);
-    s.operations.clear();
-    std::vector<Operation> keep;
-    for (auto& op : ops) {
-        if (--op.op->framesLeft_ > 0) {
-            op.op->progress_ = 0.5f;
-            keep.push_back(op);
-            continue;
-        }
-        if (op.load) {
-            Build(op.buildIndex, op.mode);
-        } else if (op.scene) {
-            Unload(*op.scene);
-        }
-        op.op->Finish();
+    if (s.operations.empty() || s.running) return;
+    std::vector<Operation> ops;
+    ops.swap(s.operations);
+    // While this batch runs, an unload clears the scene from every entry of it, so an entry never
+    // reaches a freed scene (nor a new one that took its address).
+    s.running = &ops;
+    std::vector<bool> ready(ops.size());
+    for (size_t i = 0; i < ops.size(); ++i) {
+        ready[i] = --ops[i].op->framesLeft_ <= 0;
+        if (!ready[i]) ops[i].op->progress_ = 0.5f;
     }
-    for (auto& op : keep) s.operations.push_back(op);
+    for (size_t i = 0; i < ops.size(); ++i) {
+        if (!ready[i]) continue;
+        if (ops[i].load) {
+            Build(ops[i].buildIndex, ops[i].mode);
+        } else if (ops[i].scene) {
+            Unload(*ops[i].scene);
+        }
+        ops[i].op->Finish();
+    }
+    s.running = nullptr;
+    std::vector<Operation> keep;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        if (!ready[i]) keep.push_back(ops[i]);
+    }
+    s.operations.insert(s.operations.begin(), keep.begin(), keep.end());
 }
 
 void SceneManager::Reset() {
@@ -211,7 +238,7 @@ void SceneManager::Reset() {
     for (auto& sc : s.scenes) scenes.push_back(sc.get());
     for (auto* sc : scenes) Unload(*sc);
     if (s.dontDestroy) {
-        for (auto* root : s.dontDestroy->GetRootGameObjects()) Lifecycle::DestroyImmediate(*root);
+        DestroyAll(*s.dontDestroy);
         s.dontDestroy.reset();
     }
     s.operations.clear();

@@ -25,7 +25,9 @@ struct Cache {
 
 Cache& C() {
     static auto* cache = new Cache();
-    if (!cache->shutdown.IsActive()) cache->shutdown = Engine::OnShutdown.Subscribe([] { AnimatorController::ClearCache(); });
+    if (!cache->shutdown.IsActive()) {
+        cache->shutdown = Engine::OnUnloadAssets.Subscribe([] { AnimatorController::ClearCache(); });
+    }
     return *cache;
 }
 

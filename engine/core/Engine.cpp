@@ -32,6 +32,7 @@ Engine::~Engine() {
     RoutineRunner::Clear();
     Lifecycle::Reset();
     OnShutdown.Raise();
+    OnUnloadAssets.Raise();
     MainThread::Clear();
     Time::Reset(nullptr);
     if (current == this) current = nullptr;

@@ -41,8 +41,11 @@ public:
     Scene& CreateScene(const std::string& name);
 
     // Raised while the engine shuts down, after the scenes are gone: engine systems that keep
-    // global state (tweens, HTTP, timers) clear it here.
+    // global state (tweens, HTTP, timers, the project context) clear it here.
     static inline Event<> OnShutdown;
+    // Raised last, after OnShutdown: caches of loaded assets free them here, once nothing that
+    // may still read an asset (a service disposed by the project context) is left.
+    static inline Event<> OnUnloadAssets;
 
 private:
     IClock& clock_;

@@ -28,7 +28,7 @@ struct Cache {
 
 Cache& C() {
     static auto* cache = new Cache();
-    if (!cache->shutdown.IsActive()) cache->shutdown = Engine::OnShutdown.Subscribe([] { Resources::UnloadAll(); });
+    if (!cache->shutdown.IsActive()) cache->shutdown = Engine::OnUnloadAssets.Subscribe([] { Resources::UnloadAll(); });
     return *cache;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/motion/TweenManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
@@ -43,6 +44,7 @@ TweenManager::TweenManager() {
     });
     fixedSystem_ = PlayerLoop::Register(FramePhase::FixedStep, kLoopOrder,
                                         [this] { Tick(TweenUpdateMode::Fixed, Time::FixedDeltaTime()); });
+    shutdown_ = Engine::OnShutdown.Subscribe([] { TweenManager::Reset(); });
 }
 
 TweenManager& TweenManager::Instance() {

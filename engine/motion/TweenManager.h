@@ -22,7 +22,8 @@ namespace engine {
 class TweenManager {
 public:
     static TweenManager& Instance();
-    // Drops every tween without any callback (tests, scene teardown).
+    // Drops every tween without any callback (tests, scene teardown; the engine's shutdown too,
+    // so no tween of one run reaches into the next).
     static void Reset();
 
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
@@ -76,6 +77,7 @@ private:
     bool ticking_ = false;
     Subscription updateSystem_;
     Subscription fixedSystem_;
+    Subscription shutdown_;
 };
 
 }  // namespace engine

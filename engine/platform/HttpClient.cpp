@@ -1,5 +1,6 @@
 #include "engine/platform/HttpClient.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
@@ -64,6 +65,7 @@ struct ClientState {
     uint64_t nextId = 0;
     bool polling = false;
     Subscription frameSystem;
+    Subscription shutdown;
 
     ~ClientState() {
         for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
@@ -78,6 +80,17 @@ ClientState& State() {
     return state;
 }
 
+// The engine is going away: its requests end here, and their callbacks (which belong to objects
+// that are gone) never run, also not at a later engine's first poll.
+void DropAll() {
+    ClientState& s = State();
+    for (auto& [id, t] : s.active) curl_multi_remove_handle(s.multi, t->easy);
+    auto active = std::move(s.active);
+    auto finished = std::move(s.finished);
+    s.active.clear();
+    s.finished.clear();
+}
+
 CURLM* Multi() {
     ClientState& s = State();
     if (!s.multi) {
@@ -85,6 +98,7 @@ CURLM* Multi() {
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         s.multi = curl_multi_init();
         s.frameSystem = PlayerLoop::Register(FramePhase::FrameStart, kFrameOrder, [] { HttpClient::Poll(); });
+        s.shutdown = Engine::OnShutdown.Subscribe([] { DropAll(); });
     }
     return s.multi;
 }

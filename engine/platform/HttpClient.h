@@ -13,7 +13,8 @@ namespace engine {
 
 // HTTP over libcurl, driven from the main thread: a system on FramePhase::FrameStart polls
 // the transfers each frame (tests may call Poll directly). No thread of ours is started.
-// Callbacks run only from Poll, never inside Send, and exactly once per request. While
+// Callbacks run only from Poll, never inside Send, and exactly once per request (requests still
+// pending when the engine shuts down are dropped, their callbacks never run). While
 // Application::InternetReachability() is NotReachable, requests fail at the next poll with
 // ConnectionError and no network I/O.
 class HttpClient {

@@ -1,5 +1,6 @@
 #include "engine/motion/reactive/ReactiveScheduler.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 
@@ -17,6 +18,7 @@ ReactiveScheduler::ReactiveScheduler() {
     frameStartSystem_ = PlayerLoop::Register(FramePhase::FrameStart, kFrameStartOrder, [this] { BeginFrame(); });
     updateSystem_ = PlayerLoop::Register(FramePhase::Update, kUpdateOrder,
                                          [this] { Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    shutdown_ = Engine::OnShutdown.Subscribe([] { ReactiveScheduler::Reset(); });
 }
 
 ReactiveScheduler& ReactiveScheduler::Instance() {

@@ -18,7 +18,7 @@ public:
     enum class Clock { ScaledTime, UnscaledTime, Frames };
 
     static ReactiveScheduler& Instance();
-    // Drops every timer without completing it (tests).
+    // Drops every timer without completing it (tests, and the engine's shutdown).
     static void Reset();
 
     // Delivers 0, 1, 2 ... : first after `due` (seconds or frames), then every `period` if
@@ -50,6 +50,7 @@ private:
     std::vector<std::shared_ptr<Entry>> pending_;  // made since the current frame began
     Subscription frameStartSystem_;
     Subscription updateSystem_;
+    Subscription shutdown_;
 };
 
 }  // namespace engine::rx

@@ -1,5 +1,7 @@
 #include "TempFolder.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
@@ -326,6 +328,23 @@ TEST_F(HttpClientTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
     HttpClient::Poll();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log->Contains(LogLevel::Error, "boom"));
+}
+
+TEST_F(HttpClientTest, RequestsPendingWhenTheEngineStopsAreDroppedWithoutTheirCallback) {
+    SilentServer silent;
+    int calls = 0;
+    ManualClock clock;
+    {
+        Engine first(clock);
+        HttpClient::Send(Get("http://127.0.0.1:" + std::to_string(silent.Port()) + "/", 5.0),
+                         [&calls](const HttpResponse&) { ++calls; });
+        HttpClient::Send(Get("file:///refused"), [&calls](const HttpResponse&) { ++calls; });
+        EXPECT_EQ(HttpClient::PendingCount(), 2u);
+    }
+    EXPECT_EQ(HttpClient::PendingCount(), 0u);
+    Engine second(clock);
+    second.Steps(3, 0.02f);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(HttpEscapeTest, QueryValuesArePercentEncoded) {

@@ -17,10 +17,14 @@ void Time::Reset(const IClock* clock) {
     state.clock = clock;
 }
 
-float Time::DeltaTime() { return state.inFixedStep ? state.fixedDeltaTime * state.timeScale : state.deltaTime; }
-float Time::UnscaledDeltaTime() { return state.inFixedStep ? state.fixedDeltaTime : state.unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return state.fixedDeltaTime * state.timeScale; }
-float Time::FixedUnscaledDeltaTime() { return state.fixedDeltaTime; }
+// The fixed step is counted in scaled time (the loop runs one per fixedDeltaTime of scaled time),
+// so it is already the scaled length of a step; scaling it again would slow fixed motion twice.
+float Time::DeltaTime() { return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime; }
+float Time::UnscaledDeltaTime() { return state.inFixedStep ? FixedUnscaledDeltaTime() : state.unscaledDeltaTime; }
+float Time::FixedDeltaTime() { return state.fixedDeltaTime; }
+float Time::FixedUnscaledDeltaTime() {
+    return state.timeScale > 0.f ? state.fixedDeltaTime / state.timeScale : state.fixedDeltaTime;
+}
 float Time::TimeScale() { return state.timeScale; }
 void Time::SetTimeScale(float scale) { state.timeScale = std::max(0.f, scale); }
 double Time::TimeSinceLevelStart() { return state.time; }

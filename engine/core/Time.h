@@ -12,8 +12,8 @@ public:
 
     static float DeltaTime();          // scaled; inside a fixed step this is the fixed step
     static float UnscaledDeltaTime();
-    static float FixedDeltaTime();     // scaled fixed step
-    static float FixedUnscaledDeltaTime();
+    static float FixedDeltaTime();     // the fixed step, in scaled time
+    static float FixedUnscaledDeltaTime();  // real time one fixed step stands for at this time scale
     static float TimeScale();
     static void SetTimeScale(float scale);
     static double TimeSinceLevelStart();  // scaled time since the loop started

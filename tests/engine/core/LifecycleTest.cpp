@@ -152,6 +152,25 @@ TEST_F(EngineTest, FixedStepsFollowScaledTime) {
     EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 0.1f);
 }
 
+TEST_F(EngineTest, FixedStepsAddUpToTheScaledTimeThatPassed) {
+    struct Summer : engine::Component {
+        double fixed = 0.0;
+        void FixedUpdate() override { fixed += engine::Time::DeltaTime(); }
+    };
+    auto* s = Make("a")->AddComponent<Summer>();
+    Frame(0.f);
+    for (float scale : {1.f, 0.5f, 2.f}) {
+        SCOPED_TRACE(scale);
+        engine::Time::SetTimeScale(scale);
+        s->fixed = 0.0;
+        const double before = engine::Time::TimeSinceLevelStart();
+        for (int i = 0; i < 100; ++i) Frame(0.01f);
+        const double passed = engine::Time::TimeSinceLevelStart() - before;
+        EXPECT_NEAR(s->fixed, passed, 0.021) << "fixed motion keeps pace with scaled time";
+        EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.02f);
+    }
+}
+
 TEST_F(EngineTest, ApplicationPauseReachesActiveComponents) {
     struct Pausable : engine::Component {
         std::vector<bool> seen;

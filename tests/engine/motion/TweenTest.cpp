@@ -178,7 +178,7 @@ TEST_P(TweenModes, AgainstTimeScaleZero) {
     Time::SetTimeScale(0.f);
     MoveX(10.f, 1.f).SetUpdate(c.mode);
     for (int i = 0; i < 5; ++i) {
-        FixedStep();
+        if (Time::TimeScale() > 0.f) FixedStep();  // the loop runs no fixed step while time stands still
         Frame(0.1f);
     }
     if (c.movesAtTimeScaleZero) {

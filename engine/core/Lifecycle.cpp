@@ -25,7 +25,6 @@ struct State {
     // Destroyed at once while a hook ran: unreachable already, freed when the outermost hook returns.
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
-    int hookDepth = 0;
     int iterating = 0;
     bool dirty = false;
     int suspended = 0;
@@ -48,19 +47,6 @@ void ForEachInHierarchy(GameObject& root, const std::function<void(GameObject&)>
     fn(root);
     auto children = root.GetTransform().Children();
     for (auto* child : children) ForEachInHierarchy(child->GetGameObject(), fn);
-}
-
-// Frees what was destroyed while hooks ran. A destructor may destroy more: take it in batches.
-void ReleaseDead() {
-    auto& s = S();
-    for (int round = 0; round < 64 && (!s.deadComponents.empty() || !s.deadObjects.empty()); ++round) {
-        auto components = std::move(s.deadComponents);
-        auto objects = std::move(s.deadObjects);
-        s.deadComponents.clear();
-        s.deadObjects.clear();
-        for (auto& c : components) c.reset();
-        for (auto& o : objects) o.reset();  // children were queued before their parents
-    }
 }
 
 struct HookScope {
@@ -99,12 +85,18 @@ void Lifecycle::ReportException(Component& component, const char* hook, const ch
     Log::Error("Exception in {}.{} on '{}': {}", component.TypeName(), hook, objectName, what);
 }
 
-void Lifecycle::EnterHook() { ++S().hookDepth; }
-
-void Lifecycle::LeaveHook() {
+// Frees what was destroyed while hooks ran. A destructor may destroy more: take it in batches.
+void Lifecycle::ReleaseDead() {
     auto& s = S();
-    if (s.hookDepth > 0 && --s.hookDepth > 0) return;
-    ReleaseDead();
+    for (int round = 0; round < 64 && (!s.deadComponents.empty() || !s.deadObjects.empty()); ++round) {
+        auto components = std::move(s.deadComponents);
+        auto objects = std::move(s.deadObjects);
+        s.deadComponents.clear();
+        s.deadObjects.clear();
+        for (auto& c : components) c.reset();
+        for (auto& o : objects) o.reset();  // children were queued before their parents
+    }
+    deadWaiting_ = !s.deadComponents.empty() || !s.deadObjects.empty();
 }
 
 void Lifecycle::OnComponentAdded(Component& component) {
@@ -340,6 +332,7 @@ void Lifecycle::DestroyImmediate(Component& component) {
     list.erase(it);
     owned->KillLifeToken();
     S().deadComponents.push_back(std::move(owned));
+    deadWaiting_ = true;
 }
 
 void Lifecycle::DestroyImmediate(GameObject& object) {
@@ -394,7 +387,10 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
         }
         go->KillLifeToken();
         if (Scene* scene = go->GetScene()) {
-            if (auto owned = scene->Release(go)) s.deadObjects.push_back(std::move(owned));
+            if (auto owned = scene->Release(go)) {
+                s.deadObjects.push_back(std::move(owned));
+                deadWaiting_ = true;
+            }
         }
     }
 }
@@ -434,6 +430,8 @@ void Lifecycle::Reset() {
     ReleaseDead();
     auto& s = S();
     s = State{};
+    hookDepth_ = 0;
+    deadWaiting_ = false;
 }
 
 void ExecutionOrder::Set(const std::string& typeName, int order) { Orders()[typeName] = order; }

@@ -49,10 +49,16 @@ public:
     static void Invoke(Component& component, const char* hook, Fn&& fn);
     static void ReportException(Component& component, const char* hook, const char* what);
     // Brackets engine-driven user code that is not a component hook (a routine step); see Invoke.
-    static void EnterHook();
-    static void LeaveHook();
+    static void EnterHook() { ++hookDepth_; }
+    static void LeaveHook() {
+        if (hookDepth_ > 0) --hookDepth_;
+        if (hookDepth_ == 0 && deadWaiting_) ReleaseDead();
+    }
 
 private:
+    static void ReleaseDead();
+    static inline int hookDepth_ = 0;
+    static inline bool deadWaiting_ = false;  // destroyed objects wait for the hooks to return
     static void Flush();
     static bool Before(const Component* a, const Component* b);
     static void RemoveFromLists(Component* c);

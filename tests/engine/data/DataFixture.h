@@ -13,6 +13,8 @@
 #include "engine/data/Resources.h"
 #include "engine/platform/Content.h"
 
+#include "support/TempContentRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -138,10 +140,7 @@ public:
 // An engine on a manual clock and a content folder of the test's own.
 class DataTest : public ::testing::Test {
 protected:
-    DataTest() : engine(clock) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zesto-data-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root = pattern;
-        engine::Content::SetRoot(root.string());
+    DataTest() : content("zesto-data"), root(content.Path()), engine(clock) {
         engine::ComponentRegistry::Register<AllFields>("AllFields");
         engine::ComponentRegistry::Register<Noter>("Noter");
         engine::ComponentRegistry::Register<EarlyNoter>("EarlyNoter");
@@ -152,21 +151,14 @@ protected:
         Journal().clear();
     }
     ~DataTest() override {
-        engine::Resources::UnloadAll();
         engine::ExecutionOrder::Clear();
-        engine::Content::SetRoot("");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
     // Writes a file below the content root.
-    void Write(const std::string& relative, const std::string& text) {
-        const auto file = root / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { content.Write(relative, text); }
     void Frames(int count) { engine.Steps(count, 0.02f); }
 
+    testsupport::TempContentRoot content;
     std::filesystem::path root;
     engine::ManualClock clock;
     engine::Engine engine;

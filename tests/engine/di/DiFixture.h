@@ -11,6 +11,8 @@
 #include "engine/di/RegisterDiTypes.h"
 #include "engine/platform/Content.h"
 
+#include "support/TempContentRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,29 +32,19 @@ inline std::vector<std::string>& Journal() {
 // An engine on a manual clock and a content folder of the test's own.
 class DiTest : public ::testing::Test {
 protected:
-    DiTest() : engine(clock) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zesto-di-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root = pattern;
-        engine::Content::SetRoot(root.string());
+    DiTest() : content("zesto-di"), root(content.Path()), engine(clock) {
         engine::RegisterDiTypes();
         Journal().clear();
     }
     ~DiTest() override {
         engine::ProjectContext::Reset();
-        engine::Resources::UnloadAll();
         engine::ExecutionOrder::Clear();
-        engine::Content::SetRoot("");
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
     }
 
-    void Write(const std::string& relative, const std::string& text) {
-        const auto file = root / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { content.Write(relative, text); }
     void Frames(int count) { engine.Steps(count, 0.02f); }
 
+    testsupport::TempContentRoot content;
     std::filesystem::path root;
     engine::ManualClock clock;
     engine::Engine engine;

@@ -1,6 +1,7 @@
 #include "engine/data/FieldCopier.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Overloaded.h"
 
 #include <memory>
 #include <string>
@@ -8,13 +9,6 @@
 
 namespace engine {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 struct Entry;
 using Entries = std::vector<Entry>;

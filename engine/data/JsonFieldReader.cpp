@@ -3,20 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonConvert.h"
 #include "engine/data/ObjectPath.h"
+#include "engine/data/Overloaded.h"
 
 #include <fmt/format.h>
 
 namespace engine {
-namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-}  // namespace
 
 using nlohmann::json;
 

@@ -2,18 +2,9 @@
 
 #include "engine/data/JsonConvert.h"
 #include "engine/data/ObjectPath.h"
+#include "engine/data/Overloaded.h"
 
 namespace engine {
-namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-}  // namespace
 
 using nlohmann::json;
 

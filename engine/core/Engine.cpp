@@ -7,8 +7,13 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/input/NullInputSource.h"
+#include "engine/physics/NullPhysicsWorld.h"
+#include "engine/render/NullRenderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,7 +22,11 @@ Engine* current = nullptr;
 
 Engine::Engine(IClock& clock) : Engine(clock, Options{}) {}
 
-Engine::Engine(IClock& clock, Options options) : clock_(clock), options_(options) {
+Engine::Engine(IClock& clock, Options options) : clock_(clock), options_(std::move(options)) {
+    if (!options_.physics) options_.physics = std::make_shared<physics::NullPhysicsWorld>();
+    if (!options_.renderer) options_.renderer = std::make_shared<render::NullRenderer>();
+    if (!options_.audio) options_.audio = std::make_shared<audio::NullAudioDevice>();
+    if (!options_.input) options_.input = std::make_shared<input::NullInputSource>();
     if (current) Log::Error("A second engine was created while one runs; the new one takes over");
     current = this;
     Time::Reset(&clock_);
@@ -53,6 +62,7 @@ void Engine::Frame() {
 
     MainThread::Drain();
     PlayerLoop::Run(FramePhase::FrameStart);
+    options_.input->Poll();
     PlayerLoop::Run(FramePhase::Input);
 
     Lifecycle::RunStarts();
@@ -67,6 +77,7 @@ void Engine::Frame() {
         t.fixedTime += t.fixedDeltaTime;
         Lifecycle::RunFixedUpdate();
         PlayerLoop::Run(FramePhase::FixedStep);
+        options_.physics->Step(t.fixedDeltaTime);
         t.inFixedStep = false;
         fixedAccumulator_ -= t.fixedDeltaTime;
         ++steps;
@@ -81,6 +92,8 @@ void Engine::Frame() {
     PlayerLoop::Run(FramePhase::LateUpdate);
 
     PlayerLoop::Run(FramePhase::Render);
+    options_.renderer->Render();
+    options_.audio->Update();
 
     RoutineRunner::TickEndOfFrame();
     PlayerLoop::Run(FramePhase::EndOfFrame);

@@ -5,7 +5,13 @@
 #include "engine/core/Scene.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace engine::physics { class IPhysicsWorld; }
+namespace engine::render { class IRenderer; }
+namespace engine::audio { class IAudioDevice; }
+namespace engine::input { class IInputSource; }
 
 namespace engine {
 
@@ -16,6 +22,11 @@ public:
     struct Options {
         float fixedDeltaTime = 0.02f;
         int maxFixedStepsPerFrame = 8;
+        // Back-ends; each left empty gets its null implementation.
+        std::shared_ptr<physics::IPhysicsWorld> physics;
+        std::shared_ptr<render::IRenderer> renderer;
+        std::shared_ptr<audio::IAudioDevice> audio;
+        std::shared_ptr<input::IInputSource> input;
     };
 
     explicit Engine(IClock& clock);
@@ -38,6 +49,10 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     IClock& Clock() { return clock_; }
+    physics::IPhysicsWorld& Physics() { return *options_.physics; }
+    render::IRenderer& Renderer() { return *options_.renderer; }
+    audio::IAudioDevice& Audio() { return *options_.audio; }
+    input::IInputSource& Input() { return *options_.input; }
     Scene& CreateScene(const std::string& name);
 
     // Raised while the engine shuts down, after the scenes are gone: engine systems that keep

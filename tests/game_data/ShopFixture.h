@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_fixture.h"
+#include "ProfileFixture.h"
 
 #include "game_data/shop/ZestoGoodsInventory.h"
 #include "game_data/shop/ZestoShop.h"

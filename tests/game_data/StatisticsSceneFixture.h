@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics_recording.h"
+#include "RecordingAnalytics.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "AnimTestScene.h"
+#include "AnimFixture.h"
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "AnimTestScene.h"
+#include "AnimFixture.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/data/ComponentRegistry.h"

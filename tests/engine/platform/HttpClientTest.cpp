@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Content.h"

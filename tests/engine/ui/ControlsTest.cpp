@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "UiFixture.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonFieldReader.h"

@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "UiFixture.h"
 
 #include "engine/core/Lifecycle.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "UiFixture.h"
 
 namespace uitest {
 namespace {

@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "UiFixture.h"
 
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"

@@ -1,4 +1,4 @@
-#include "profile_fixture.h"
+#include "../ProfileFixture.h"
 
 #include "engine/core/Log.h"
 #include "game_data/shop/CoinCurrency.h"

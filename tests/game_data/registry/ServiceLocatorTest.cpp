@@ -1,4 +1,4 @@
-#include "shop_fixture.h"
+#include "../ShopFixture.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"

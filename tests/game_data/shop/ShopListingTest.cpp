@@ -1,4 +1,4 @@
-#include "shop_fixture.h"
+#include "../ShopFixture.h"
 
 #include "engine/core/Log.h"
 #include "game_data/shop/AvailableItemsHighlightManager.h"

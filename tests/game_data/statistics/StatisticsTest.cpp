@@ -1,4 +1,4 @@
-#include "statistics_scene_fixture.h"
+#include "../StatisticsSceneFixture.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "shop_fixture.h"
+#include "../ShopFixture.h"
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"

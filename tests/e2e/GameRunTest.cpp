@@ -7,30 +7,24 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "framework/startup/CoreLoader.h"
+#include "game_data/profile/CoinManager.h"
 #include "game_data/profile/IUserProfileModel.h"
 #include "game_data/registry/ServiceLocator.h"
 #include "game_data/shop/CoinCurrency.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
 class GameRunTest : public ::testing::Test {
 protected:
-    GameRunTest() {
-        dataDir = std::filesystem::temp_directory_path() / ("zesto-e2e-" + std::to_string(::getpid()) + "-" +
-                                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDir);
-    }
-    ~GameRunTest() override {
-        engine::Platform::Reset();
-        std::filesystem::remove_all(dataDir);
-    }
+    ~GameRunTest() override { engine::Platform::Reset(); }
 
     // One run of the game: start-up, `frames` frames, then `during` (with the engine still up).
     void Run(int frames, const std::function<void()>& during = {}) {
@@ -49,7 +43,8 @@ protected:
         engine::PlayerPrefs::SetBackend(nullptr);
     }
 
-    std::filesystem::path dataDir;
+    testsupport::TempFolder folder{"zesto-e2e"};
+    const std::filesystem::path& dataDir = folder.Path();
 };
 
 TEST_F(GameRunTest, StartSceneLoadsIntoTheGameSceneWithoutErrors) {
@@ -76,8 +71,15 @@ TEST_F(GameRunTest, SecondRunReadsBackWhatTheFirstSaved) {
         coinsAfterFirst = model->GetWallet<Shop::Impl::CoinCurrency>()->Amount();
     });
     EXPECT_GE(coinsAfterFirst, 125.f);
-    EXPECT_TRUE(std::filesystem::exists(dataDir / "prefs.db") ||
-                !std::filesystem::is_empty(dataDir)) << "the preferences live in the data folder";
+    {
+        // The preferences file itself, in the data folder, holds what the first run saved.
+        const auto file = dataDir / "prefs.db";
+        ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        engine::SqlitePreferences saved(file.string());
+        ASSERT_TRUE(saved.IsPersistent());
+        EXPECT_EQ(saved.GetInt(Managers::CoinManager::PLAYER_COINS_COUNT, -1), static_cast<int>(coinsAfterFirst));
+    }
     Run(120, [&] {
         auto model = ServiceLocator::Instance()->Get<Profile::IUserProfileModel>();
         EXPECT_FLOAT_EQ(model->GetWallet<Shop::Impl::CoinCurrency>()->Amount(), coinsAfterFirst);

@@ -11,11 +11,10 @@
 #include "game_data/rewards/ChallengeReward.h"
 #include "game_data/rewards/DailyReward.h"
 #include "game_data/shop/ZestoShopGoods.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -23,18 +22,17 @@ using Goods = Shop::ZestoShop::ZestoShopGoods;
 
 class ShippedContentTest : public ::testing::Test {
 protected:
-    ShippedContentTest() : dataDir(std::filesystem::temp_directory_path() / ("zesto-content-" + std::to_string(::getpid()))) {
+    ShippedContentTest() {
         app::AppOptions options;
-        options.dataDir = dataDir.string();
+        options.dataDir = dataDir.Path().string();
         options.logLevel = "warning";
         prepared = app::PrepareGame(options);
     }
     ~ShippedContentTest() override {
         engine::PlayerPrefs::SetBackend(nullptr);
         engine::Platform::Reset();
-        std::filesystem::remove_all(dataDir);
     }
-    std::filesystem::path dataDir;
+    testsupport::TempFolder dataDir{"zesto-content"};
     bool prepared = false;
 };
 

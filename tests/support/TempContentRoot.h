@@ -2,10 +2,9 @@
 
 #include "engine/data/Resources.h"
 #include "engine/platform/Content.h"
+#include "support/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace testsupport {
@@ -14,30 +13,23 @@ namespace testsupport {
 // the resource cache emptied and the root put back) when the test ends.
 class TempContentRoot {
 public:
-    explicit TempContentRoot(const std::string& prefix = "zesto-content") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data())) root_ = pattern;
-        engine::Content::SetRoot(root_.string());
+    explicit TempContentRoot(const std::string& prefix = "zesto-content") : folder_(prefix) {
+        engine::Resources::UnloadAll();
+        engine::Content::SetRoot(folder_.Path().string());
     }
     ~TempContentRoot() {
         engine::Resources::UnloadAll();
         engine::Content::SetRoot("");
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     TempContentRoot(const TempContentRoot&) = delete;
     TempContentRoot& operator=(const TempContentRoot&) = delete;
 
-    const std::filesystem::path& Path() const { return root_; }
+    const std::filesystem::path& Path() const { return folder_.Path(); }
     // Writes a file below the content root, making its folders.
-    void Write(const std::string& relative, const std::string& text) const {
-        const auto file = root_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) const { folder_.WriteFile(relative, text); }
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
 };
 
 }  // namespace testsupport

@@ -5,23 +5,15 @@
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Content.h"
-
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
+#include "support/TempContentRoot.h"
 
 namespace animtest {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A content folder of its own, so the test can hold files the game does not ship.
 class ControllerFiles : public AnimScene {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("anim-content-" + std::to_string(::getpid()));
-        fs::create_directories(root / "Resources/Test/Clips");
         Write("Resources/Test/Wave.asset", R"({"type": "AnimatorController", "fields": {
             "parameters": [{"name": "wave", "type": "Bool"}],
             "layers": [{"states": [{"name": "still", "loop": true}, {"name": "waving", "clip": "Test/Clips/Wave", "loop": true}],
@@ -29,17 +21,10 @@ protected:
                                          "conditions": [{"parameter": "wave", "mode": "If"}]}]}]}})");
         Write("Resources/Test/Clips/Wave.anim", R"({"length": 0.5, "events": [{"time": 0.25, "handler": "Wave", "argument": "hi"}]})");
         Write("Resources/Test/Broken.controller", "{ not json");
-        Content::SetRoot(root.string());
     }
-    void TearDown() override {
-        Content::SetRoot("");
-        Resources::UnloadAll();
-        AnimScene::TearDown();
-        fs::remove_all(root);
-    }
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
+    void Write(const std::string& relative, const std::string& text) { content.Write(relative, text); }
 
-    fs::path root;
+    testsupport::TempContentRoot content{"anim-content"};
 };
 
 TEST_F(ControllerFiles, AnimatorFromTemplateFieldsLoadsAnAssetControllerWithAClipFile) {

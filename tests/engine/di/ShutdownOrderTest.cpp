@@ -31,13 +31,9 @@ void GoodbyeSettings::InstallBindings(engine::Container& c) {
 // The engine shuts down with a project context whose service reads its settings asset when it
 // is disposed: the asset must still be there, whichever of the two caches was made first.
 TEST(ShutdownOrderTest, TheProjectContextIsDisposedBeforeTheAssetsAreFreed) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zesto-di-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path root = pattern;
-    engine::Content::SetRoot(root.string());
-    std::filesystem::create_directories(root / "Resources/Settings");
-    std::ofstream(root / "Resources/Settings/Goodbye.asset")
-        << R"({"type": "GoodbyeSettings", "fields": {"m_text": "bye"}})";
+    testsupport::TempContentRoot content("zesto-di");
+    ASSERT_FALSE(content.Path().empty());
+    content.Write("Resources/Settings/Goodbye.asset", R"({"type": "GoodbyeSettings", "fields": {"m_text": "bye"}})");
     engine::ComponentRegistry::RegisterAsset<GoodbyeSettings>("GoodbyeSettings");
     Journal().clear();
     {
@@ -52,9 +48,6 @@ TEST(ShutdownOrderTest, TheProjectContextIsDisposedBeforeTheAssetsAreFreed) {
         engine.reset();
     }
     EXPECT_EQ(Journal(), (std::vector<std::string>{"dispose reads bye", "settings freed"}));
-    engine::Content::SetRoot("");
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using test::TempFolder;
+using testsupport::TempFolder;
 
 std::string Compress(const std::string& text, int windowBits) {
     z_stream z{};

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using test::TempFolder;
+using testsupport::TempFolder;
 
 constexpr const char* kTerms = R"({
   "languages": ["English", "Spanish", "German"],

@@ -25,7 +25,7 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using test::TempFolder;
+using testsupport::TempFolder;
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {

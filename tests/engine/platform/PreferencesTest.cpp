@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-using test::TempFolder;
+using testsupport::TempFolder;
 
 // Both backends must answer the same way; the SQLite one goes through a reopen so that
 // what is read back is what the file holds.

@@ -6,26 +6,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTypes.h"
-
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
+#include "support/TempContentRoot.h"
 
 namespace uitest {
 namespace {
-
-namespace fs = std::filesystem;
 
 class UiTemplates : public UiScene {
 protected:
     void SetUp() override {
         UiScene::SetUp();
         RegisterUiTypes();
-        root = fs::temp_directory_path() / ("ui-content-" + std::to_string(::getpid()));
-        fs::create_directories(root / "Resources/UI");
         // The button lists its Image before its RectTransform: the rect must not be doubled.
-        std::ofstream(root / "Resources/UI/Menu.prefab") << R"({
+        content.Write("Resources/UI/Menu.prefab", R"({
           "name": "Menu",
           "components": [{"type": "RectTransform"}, {"type": "Canvas", "fields": {"sortOrder": 3}}],
           "children": [
@@ -39,16 +31,9 @@ protected:
                                                    "sizeDelta": [-200, 50]}},
               {"type": "Image"},
               {"type": "Slider", "fields": {"maxValue": 10, "wholeNumbers": true, "value": 20}}]}
-          ]})";
-        Content::SetRoot(root.string());
+          ]})");
     }
-    void TearDown() override {
-        Content::SetRoot("");
-        Resources::UnloadAll();
-        fs::remove_all(root);
-        UiScene::TearDown();
-    }
-    fs::path root;
+    testsupport::TempContentRoot content{"ui-content"};
 };
 
 TEST_F(UiTemplates, InstantiatedMenuLaysOutAndTakesClicks) {

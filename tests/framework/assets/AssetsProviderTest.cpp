@@ -4,18 +4,14 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/assets/AssetsProvider.h"
 #include "framework/startup/LoadingLogoConfig.h"
+#include "support/TempContentRoot.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Orvik::Core::Assets::AssetsProvider;
 using Orvik::Core::Assets::AssetStatus;
 using Orvik::Modules::Core::Loading::LoadingLogoConfig;
@@ -25,24 +21,14 @@ class AssetsProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Orvik::RegisterFrameworkTypes();
-        root = fs::temp_directory_path() / ("assets-content-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "Resources/Loading");
-        std::ofstream(root / "Resources/Loading/Logo.asset")
-            << R"({"type": "LoadingLogoConfig", "fields": {"m_useVantreoLoadings": true}})";
-        std::ofstream(root / "Resources/catalogue.json") << R"({"assets": [
+        content.Write("Resources/Loading/Logo.asset",
+                      R"({"type": "LoadingLogoConfig", "fields": {"m_useVantreoLoadings": true}})");
+        content.Write("Resources/catalogue.json", R"({"assets": [
             {"guid": "6f1c", "name": "Logo", "path": "Loading/Logo", "kind": "asset", "labels": ["Preload"]},
             {"guid": "9a0d", "name": "Gone", "path": "Loading/Gone", "kind": "asset"}
-        ]})";
-        engine::Resources::UnloadAll();
-        engine::Content::SetRoot(root.string());
+        ]})");
     }
-    void TearDown() override {
-        engine::Resources::UnloadAll();
-        engine::Content::SetRoot("");
-        fs::remove_all(root);
-    }
-    fs::path root;
+    testsupport::TempContentRoot content{"assets-content"};
 };
 
 TEST_F(AssetsProviderTest, LoadsByGuidAndByNameAndReportsWhatIsNotThere) {

@@ -9,8 +9,7 @@
 #include "framework/startup/CoreLoadingInstaller.h"
 
 #include "engine/platform/Content.h"
-
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -159,32 +158,30 @@ namespace {
 // The shipped content with one resource left out, for the length of a test.
 class ContentWithout {
 public:
-    explicit ContentWithout(const std::string& resourceFile) {
+    explicit ContentWithout(const std::string& resourceFile) : folder_("startup-content") {
         namespace fs = std::filesystem;
         const fs::path shipped = engine::Content::Root();
-        root_ = fs::temp_directory_path() / ("startup-content-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "Resources");
+        const fs::path& root = folder_.Path();
+        fs::create_directories(root / "Resources");
         for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != "Resources") fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+            if (entry.path().filename() != "Resources") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
         }
         for (const auto& entry : fs::directory_iterator(shipped / "Resources")) {
             if (entry.path().filename() == resourceFile) continue;
-            const fs::path link = root_ / "Resources" / entry.path().filename();
+            const fs::path link = root / "Resources" / entry.path().filename();
             if (entry.is_directory()) fs::create_directory_symlink(entry.path(), link);
             else fs::create_symlink(entry.path(), link);
         }
         engine::Resources::UnloadAll();
-        engine::Content::SetRoot(root_.string());
+        engine::Content::SetRoot(root.string());
     }
     ~ContentWithout() {
         engine::Resources::UnloadAll();
         engine::Content::SetRoot("");
-        std::filesystem::remove_all(root_);
     }
 
 private:
-    std::filesystem::path root_;
+    testsupport::TempFolder folder_;
 };
 
 }  // namespace

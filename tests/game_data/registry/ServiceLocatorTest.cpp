@@ -20,6 +20,7 @@
 #include "game_data/shop/ZestoShopSettings.h"
 #include "game_data/statistics/StatisticsManager.h"
 #include "game_data/unlock/IUnlockManager.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -103,9 +104,9 @@ TEST_F(RegistryTest, SceneBuildsEveryServiceAndLoadsTheProfile) {
 }
 
 TEST_F(RegistryTest, ASecondRunWithTheSameDataFolderReadsBackTheFirst) {
-    const auto dir = std::filesystem::temp_directory_path() / ("zesto_registry_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "prefs.db").string();
+    testsupport::TempFolder dir("zesto-registry");
+    ASSERT_FALSE(dir.Path().empty());
+    const std::string file = dir.File("prefs.db");
     std::string bought;
     {
         PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(file));
@@ -149,7 +150,6 @@ TEST_F(RegistryTest, ASecondRunWithTheSameDataFolderReadsBackTheFirst) {
         EXPECT_EQ(model->GetWallet<Shop::Impl::KeyCurrency>()->Amount(), 2.f);
         PlayerPrefs::SetBackend(nullptr);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RegistryTest, GetOfAnUnregisteredTypeThrowsAndInstanceEndsWithTheScene) {

@@ -3,13 +3,11 @@
 #include "game_data/remote_options/RemoteConfigManager.h"
 #include "sdk/remoteconfig/AppServices.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -18,8 +16,6 @@ using Managers::RemoteConfigManager;
 class RemoteOptionsTest : public ::testing::Test {
 protected:
     RemoteOptionsTest() : engine(clock) {
-        path = (std::filesystem::temp_directory_path() / ("remote_options_" + std::to_string(::getpid()) + ".json"))
-                   .string();
         sdk::RemoteConfig::DefaultInstance().Reset();
         sdk::AppServices::SetDependencyStatus(sdk::DependencyStatus::Available);
         Integration::FirebaseService::IsFirebaseInit = false;
@@ -30,7 +26,6 @@ protected:
         sdk::AppServices::ClearScriptedStatus();
         sdk::RemoteConfig::DefaultInstance().Reset();
         sdk::RemoteConfig::DefaultInstance().Configure(sdk::RemoteConfigSettings::LoadDefault());
-        std::remove(path.c_str());
     }
 
     void Serve(const std::string& json, bool fail = false) {
@@ -48,7 +43,8 @@ protected:
 
     engine::ManualClock clock;
     engine::Engine engine;
-    std::string path;
+    testsupport::TempFolder folder{"remote-options"};
+    std::string path = folder.File("values.json");
 };
 
 TEST_F(RemoteOptionsTest, DefaultsAreReadAndPushedBeforeAnyFetch) {

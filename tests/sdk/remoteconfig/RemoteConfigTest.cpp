@@ -2,16 +2,14 @@
 #include "engine/core/Log.h"
 #include "sdk/remoteconfig/AppServices.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -21,20 +19,15 @@ using sdk::RemoteConfigSettings;
 using sdk::TaskStatus;
 using sdk::ValueSource;
 
+// A values file in a folder of its own, removed with it.
 class TempFile {
 public:
-    explicit TempFile(const std::string& text) {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("rc_values_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) + ".json"))
-                    .string();
-        Write(text);
-    }
-    ~TempFile() { std::remove(path_.c_str()); }
-    void Write(const std::string& text) const { std::ofstream(path_) << text; }
+    explicit TempFile(const std::string& text) : folder_("rc-values"), path_(folder_.File("values.json")) { Write(text); }
+    void Write(const std::string& text) const { testsupport::TempFolder::Write(path_, text); }
     const std::string& Path() const { return path_; }
 
 private:
-    static inline int counter_ = 0;
+    testsupport::TempFolder folder_;
     std::string path_;
 };
 

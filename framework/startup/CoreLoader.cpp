@@ -147,6 +147,9 @@ void CoreLoader::HideLoading() {
     }
     if (UseVantreoLoadings()) {
         StopRoutine(m_loadScreensCoroutine);
+        // Loading can end before the splash has played out: stopping the screen routine ends the
+        // splash routine it waits in, before the splash could hide itself, so hide it here.
+        if (m_splashScreenController) m_splashScreenController->GetGameObject().SetActive(false);
         if (m_loadingScreenController) m_loadingScreenController->DeInitialize();
     }
     loadingComplete_ = true;

@@ -127,6 +127,23 @@ TEST_F(StartupTest, PublisherFlagShowsTheSplashFirstAndHidesTheLoadingScreenAtTh
     EXPECT_FALSE(Screen()->GetGameObject().ActiveSelf()) << "with the flag the loading screen is hidden";
 }
 
+TEST_F(StartupTest, WithTheShippedSettingsLoadingFasterThanTheSplashEndsWithTheSplashHidden) {
+    engine::Resources::UnloadAll();  // drop the fixture's flag: the settings as shipped
+    auto* config = engine::Resources::Load<Orvik::Modules::Core::Loading::LoadingLogoConfig>("Loading/LoadingLogoConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(config->UseVantreoLoadings()) << "the shipped build shows the publisher splash";
+    Start();
+    Frames(60);  // 1 s: the shipped loading steps are done, the 2.5 s splash is not
+    ASSERT_NE(Loader(), nullptr);
+    ASSERT_TRUE(Loader()->IsLoadingComplete());
+    auto* splash = Loader()->m_splashScreenController.Get();
+    ASSERT_NE(splash, nullptr) << "the splash is kept with the loader";
+    EXPECT_FALSE(splash->GetGameObject().ActiveSelf()) << "hiding the loading ends the splash";
+    Frames(200);  // well past the splash's own time
+    EXPECT_FALSE(splash->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Screen()->GetGameObject().ActiveSelf());
+}
+
 TEST_F(StartupTest, ASecondLoaderDestroysItselfAndAnAlreadyLoadedGameSceneIsKept) {
     Start();
     Frames(1);

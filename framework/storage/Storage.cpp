@@ -56,8 +56,16 @@ engine::rx::Observable<bool> Storage::Load(IPersistence& object, const std::stri
 }
 
 void Storage::Save(IPersistence& object, const std::string& key) {
-    auto value = object.Persistence();
-    engine::PlayerPrefs::SetString(key, value ? Serialize(*value) : std::string("null"));
+    // The whole text is made before the one write, so a value that cannot be written (text that
+    // is not UTF-8, a member that throws) leaves the stored string as it was.
+    try {
+        auto value = object.Persistence();
+        const std::string text = value ? Serialize(*value) : std::string("null");
+        engine::PlayerPrefs::SetString(key, text);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Error on save {0} by key '{1}': {2}\r\n{3}", object.TypeName(), key, e.what(),
+                           "at Orvik::Storage::Storage::Save");
+    }
 }
 
 }  // namespace Orvik::Storage

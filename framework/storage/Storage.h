@@ -9,6 +9,7 @@ class Storage : public IStorage {
 public:
     engine::rx::Observable<bool> HasProperty(const std::string& key) override;
     engine::rx::Observable<bool> Load(IPersistence& object, const std::string& key) override;
+    // A value that cannot be serialised is logged and nothing is written.
     void Save(IPersistence& object, const std::string& key) override;
 
     // JSON nulls are dropped recursively, as the stored form leaves null members out.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace Orvik::Storage;
@@ -41,6 +43,14 @@ struct Record : PersistentValue {
     void Read(const nlohmann::json& in) override {
         name = in.value("name", "");
         reward = ReadMember(in, "reward", "Test.Reward");
+    }
+};
+
+// A record whose writing fails part-way.
+struct BrokenRecord : Record {
+    void Write(nlohmann::json& out) const override {
+        out["name"] = name;
+        throw std::runtime_error("the reward cannot be written");
     }
 };
 
@@ -148,4 +158,31 @@ TEST_F(StorageTest, LoadWithoutAValueFailsAndDefaultKeyIsTheFullTypeName) {
     EXPECT_FALSE(Answer(storage.Load(h, "k")));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Error on load"));
     EXPECT_EQ(IPersistenceExtensions::GetDefaultSaveKey(h), "Orvik.Test.Holder");
+}
+
+TEST_F(StorageTest, AValueThatCannotBeWrittenIsLoggedAndLeavesTheStoredTextAsItWas) {
+    Holder h;
+    auto good = std::make_shared<Record>();
+    good->name = "first";
+    h.value = good;
+    storage.Save(h, "k");
+    const std::string before = engine::PlayerPrefs::GetString("k");
+    ASSERT_FALSE(before.empty());
+
+    auto notUtf8 = std::make_shared<Record>();
+    notUtf8->name = "bad \xff\xfe name";
+    auto broken = std::make_shared<BrokenRecord>();
+    broken->name = "second";
+    struct Case {
+        const char* what;
+        std::shared_ptr<PersistentValue> value;
+    };
+    const Case cases[] = {{"text that is not UTF-8", notUtf8}, {"a member that throws", broken}};
+    for (const auto& c : cases) {
+        engine::ScopedLogCapture log;
+        h.value = c.value;
+        EXPECT_NO_THROW(storage.Save(h, "k")) << c.what;
+        EXPECT_EQ(log->Count(engine::LogLevel::Error, "Error on save Orvik.Test.Holder by key 'k'"), 1u) << c.what;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("k"), before) << c.what << ": nothing is half-written";
+    }
 }

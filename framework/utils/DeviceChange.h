@@ -9,11 +9,12 @@ namespace Orvik::Core::Utils {
 
 // Watches the screen from its start: every CheckDelay seconds it raises OnResolutionChange
 // when the width or height changed and OnOrientationChange when the orientation changed.
-// Destroying it stops the checks.
+// Destroying it stops the checks. The events belong to each watcher, so a listener hears one
+// report per change from the watcher it subscribed to, however many watchers there are.
 class DeviceChange : public engine::Component {
 public:
-    static inline engine::Event<int, int> OnResolutionChange;
-    static inline engine::Event<engine::ScreenOrientation> OnOrientationChange;
+    engine::Event<int, int> OnResolutionChange;
+    engine::Event<engine::ScreenOrientation> OnOrientationChange;
 
     float CheckDelay = 0.5f;
 

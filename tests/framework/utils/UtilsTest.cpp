@@ -257,11 +257,15 @@ TEST_F(EngineTest, DeviceChangeReportsScreenChangesAtItsChecks) {
     engine::Screen::Reset();
     engine::Scene& scene = engine.CreateScene("Main");
     engine::GameObject* object = scene.CreateGameObject("Device");
-    object->AddComponent<DeviceChange>();
+    auto* watcher = object->AddComponent<DeviceChange>();
+    // A second watcher elsewhere must not make the first one's listeners hear each change twice.
+    auto* other = scene.CreateGameObject("OtherDevice")->AddComponent<DeviceChange>();
     std::vector<std::pair<int, int>> sizes;
     std::vector<engine::ScreenOrientation> orientations;
-    auto a = DeviceChange::OnResolutionChange.Subscribe([&](int w, int h) { sizes.emplace_back(w, h); });
-    auto b = DeviceChange::OnOrientationChange.Subscribe([&](engine::ScreenOrientation o) { orientations.push_back(o); });
+    int otherSizes = 0;
+    auto a = watcher->OnResolutionChange.Subscribe([&](int w, int h) { sizes.emplace_back(w, h); });
+    auto b = watcher->OnOrientationChange.Subscribe([&](engine::ScreenOrientation o) { orientations.push_back(o); });
+    auto c = other->OnResolutionChange.Subscribe([&](int, int) { ++otherSizes; });
     engine.Step(0.1f);
     engine::Screen::SetSize(1920, 1080);
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
@@ -270,6 +274,7 @@ TEST_F(EngineTest, DeviceChangeReportsScreenChangesAtItsChecks) {
     engine.Steps(5, 0.1f);
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1920, 1080}}));
     EXPECT_EQ(orientations, std::vector<engine::ScreenOrientation>{engine::ScreenOrientation::LandscapeLeft});
+    EXPECT_EQ(otherSizes, 1) << "each watcher reports to its own listeners";
     engine.Steps(10, 0.1f);
     EXPECT_EQ(sizes.size(), 1u);
 
@@ -278,6 +283,7 @@ TEST_F(EngineTest, DeviceChangeReportsScreenChangesAtItsChecks) {
     engine::Screen::SetSize(800, 600);
     engine.Steps(10, 0.1f);
     EXPECT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(otherSizes, 2) << "the watcher still alive goes on checking";
     engine::Screen::Reset();
 }
 

@@ -48,6 +48,22 @@ size_t ChallengeReward::Validate(const std::string& source, const Shop::ZestoSho
                 engine::Log::Error("{}: challenge reward row {} gives {} as the wrong kind of skin", source, i,
                                    Shop::ZestoShop::ZestoShopGoods::GoodTypeName(row.goodType));
                 ++problems;
+            } else if (good->currency != Shop::ZestoShop::ZestoShopGoods::Currency::Challenge) {
+                engine::Log::Error("{}: challenge reward row {} gives {}, which the shop prices as {}", source, i,
+                                   Shop::ZestoShop::ZestoShopGoods::GoodTypeName(row.goodType),
+                                   Shop::ZestoShop::ZestoShopGoods::CurrencyName(good->currency));
+                ++problems;
+            }
+        }
+    }
+    if (goods) {
+        // A skin priced for a challenge that no row gives could never be won.
+        for (const auto& good : goods->Goods()) {
+            if (good.currency != Shop::ZestoShop::ZestoShopGoods::Currency::Challenge) continue;
+            if (ChallengeNumberOf(good.goodType) == 0) {
+                engine::Log::Error("{}: no challenge gives the challenge skin {}", source,
+                                   Shop::ZestoShop::ZestoShopGoods::GoodTypeName(good.goodType));
+                ++problems;
             }
         }
     }

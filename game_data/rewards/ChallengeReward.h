@@ -20,8 +20,8 @@ public:
     void Fields(engine::FieldVisitor& v) override { v.Field("challengeRewardInfos", challengeRewardInfos); }
     void OnLoaded() override { Validate(Name() + ".asset"); }
     // Reports every row that pays nothing or pays negative coins, naming `source` and the row.
-    // With a goods table, also a skin row whose skin is missing or of the other kind.
-    // Returns the number of problems.
+    // With a goods table, also a skin row whose skin is missing, of the other kind or not priced
+    // for a challenge, and a challenge-priced skin that no row gives. Returns the number of problems.
     size_t Validate(const std::string& source, const Shop::ZestoShop::ZestoShopGoods* goods = nullptr) const;
 
     // Resources/Rewards/ChallengeReward.asset

@@ -88,6 +88,26 @@ size_t DailyReward::Validate(const std::string& source, const Shop::ZestoShop::Z
                 engine::Log::Error("{}: daily reward row {} gives {} as the wrong kind of skin", source, i,
                                    Shop::ZestoShop::ZestoShopGoods::GoodTypeName(row.goodType));
                 ++problems;
+            } else if (good->currency != Shop::ZestoShop::ZestoShopGoods::Currency::Daily) {
+                engine::Log::Error("{}: daily reward row {} gives {}, which the shop prices as {}", source, i,
+                                   Shop::ZestoShop::ZestoShopGoods::GoodTypeName(row.goodType),
+                                   Shop::ZestoShop::ZestoShopGoods::CurrencyName(good->currency));
+                ++problems;
+            }
+        }
+    }
+    if (goods) {
+        // A daily skin is won on the calendar day of its first row, which the shop counts down
+        // to: that row must be a calendar day that gives this skin.
+        for (const auto& good : goods->Goods()) {
+            if (good.currency != Shop::ZestoShop::ZestoShopGoods::Currency::Daily) continue;
+            const int day = DayIndexOf(good.goodType);
+            const bool given = day >= 0 && day < kCalendarRows &&
+                               dailyRewardInfos[static_cast<size_t>(day)].inventoryType == good.inventoryType;
+            if (!given) {
+                engine::Log::Error("{}: no calendar day gives the daily skin {}", source,
+                                   Shop::ZestoShop::ZestoShopGoods::GoodTypeName(good.goodType));
+                ++problems;
             }
         }
     }

@@ -33,7 +33,8 @@ public:
     void OnLoaded() override { Validate(Name() + ".asset"); }
     // Reports fewer than nine rows, rows that give nothing or negative coins and negative coin
     // rules, naming `source` and the row; with a goods table, also skin rows whose skin is
-    // missing or of the other kind. Returns the number of problems.
+    // missing, of the other kind or not priced as a daily skin, and a daily-priced skin that no
+    // calendar day gives. Returns the number of problems.
     size_t Validate(const std::string& source, const Shop::ZestoShop::ZestoShopGoods* goods = nullptr) const;
 
     // Resources/Rewards/DailyReward.asset

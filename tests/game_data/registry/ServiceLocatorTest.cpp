@@ -192,7 +192,7 @@ TEST_F(RegistryTest, DeveloperSwitchUnlocksSkinsFromTheNextListingOn) {
 }
 
 // The shipped table: one row per good type, unique ids without ",", both defaults present, and
-// every unlock path has characters and balls.
+// every unlock path but the mission gift has characters and balls.
 TEST_F(RegistryTest, ShippedGoodsTableAndSettingsAreComplete) {
     engine::ScopedLogCapture log;
     auto* goods = ZestoShopGoods::Load(ZestoShopGoods::DefaultPath);
@@ -213,13 +213,18 @@ TEST_F(RegistryTest, ShippedGoodsTableAndSettingsAreComplete) {
     }
     EXPECT_NE(goods->FindById("default_skin_id"), nullptr);
     EXPECT_NE(goods->FindById("default_ball_skin_id"), nullptr);
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(kinds[static_cast<Cur>(c)].size(), 2u) << ZestoShopGoods::CurrencyName(static_cast<Cur>(c));
+    // The mission gift is one skin, so its price kind holds that one skin only.
+    for (int c = 0; c < 7; ++c) {
+        const auto currency = static_cast<Cur>(c);
+        EXPECT_EQ(kinds[currency].size(), currency == Cur::SpecialMissions ? 1u : 2u) << ZestoShopGoods::CurrencyName(currency);
+    }
 
     EXPECT_EQ(settings->Categories.size(), 4u);
     EXPECT_GT(settings->CoinsForAds, 0.f);
 }
 
-// The game scene's mission gift names a skin that the mission-gift unlock grants.
+// The game scene's mission gift names a skin that the mission-gift unlock grants, and it is the
+// only skin so priced.
 TEST_F(RegistryTest, SpecialMissionPrizeOfTheGameSceneIsAMissionGiftSkin) {
     std::ifstream file(engine::Content::Path("Scenes/Game.scene"));
     ASSERT_TRUE(file) << "no game scene";
@@ -244,6 +249,11 @@ TEST_F(RegistryTest, SpecialMissionPrizeOfTheGameSceneIsAMissionGiftSkin) {
     const auto* row = goods->FindByGoodType(*goodType);
     ASSERT_NE(row, nullptr) << *prize;
     EXPECT_EQ(row->currency, Cur::SpecialMissions) << *prize;
+    // The other way: a mission-gift skin that is not the gift could never be won.
+    for (const auto& good : goods->Goods()) {
+        if (good.currency == Cur::SpecialMissions)
+            EXPECT_EQ(good.goodType, *goodType) << ZestoShopGoods::GoodTypeName(good.goodType) << " is not the mission gift";
+    }
 }
 
 TEST_F(RegistryTest, InconsistentRowsAreReportedWithFileAndRow) {

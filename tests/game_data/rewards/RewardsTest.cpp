@@ -1,3 +1,5 @@
+#include "../ShopFixture.h"
+
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonFieldReader.h"
@@ -203,6 +205,7 @@ TEST(RewardsContentTest, ShippedTablesLoadWithoutProblems) {
     engine::ComponentRegistry::RegisterAsset<DailyReward>("DailyReward");
     engine::ComponentRegistry::RegisterAsset<ChallengeReward>("ChallengeReward");
     engine::ComponentRegistry::RegisterAsset<GameKeyReward>("GameKeyReward");
+    engine::ComponentRegistry::RegisterAsset<Shop::ZestoShop::ZestoShopGoods>("ZestoShopGoods");
     engine::Resources::UnloadAll();
     engine::ScopedLogCapture log;
     auto* daily = DailyReward::LoadDefault();
@@ -215,11 +218,52 @@ TEST(RewardsContentTest, ShippedTablesLoadWithoutProblems) {
     EXPECT_GE(daily->dailyRewardInfos.size(), 9u);
 
     auto goods = Shop::ZestoShop::ZestoShopGoods::LoadDefault();
-    if (goods && !goods->Goods().empty()) {
-        EXPECT_EQ(daily->Validate("DailyReward.asset", goods.get()), 0u);
-        EXPECT_EQ(challenge->Validate("ChallengeReward.asset", goods.get()), 0u);
-    }
+    ASSERT_TRUE(goods && !goods->Goods().empty()) << "the shipped goods table";
+    EXPECT_EQ(daily->Validate("DailyReward.asset", goods.get()), 0u);
+    EXPECT_EQ(challenge->Validate("ChallengeReward.asset", goods.get()), 0u);
     engine::Resources::UnloadAll();
+}
+
+// Both ways between the goods table and the prize tables: every row gives a skin priced for
+// that way of winning it, and every skin so priced has its row, or it could never be won.
+TEST(RewardsContentTest, EveryPrizeSkinHasItsRowAndEveryRowGivesAPrizeSkin) {
+    using shop_test::MakeRow;
+    using Cur = Shop::ZestoShop::ZestoShopGoods::Currency;
+    const Shop::ZestoShop::ZestoShopGoods goods(
+        {MakeRow("cowboy", InventoryType::Human, GoodType::Cowboy, 4, Cur::Challenge, 0),
+         MakeRow("psycho", InventoryType::Human, GoodType::Psycho, 3, Cur::Challenge, 0),
+         MakeRow("redman", InventoryType::Human, GoodType::Redman, 2, Cur::Daily, 0),
+         MakeRow("alien", InventoryType::Human, GoodType::Alien, 1, Cur::Coin, 100)},
+        {MakeRow("star", InventoryType::Ball, GoodType::StarBall, 2, Cur::Daily, 0),
+         MakeRow("heart", InventoryType::Ball, GoodType::HeartBall, 1, Cur::Daily, 0)});
+
+    ChallengeReward challenge;
+    challenge.challengeRewardInfos = {{GoodType::Cowboy, InventoryType::Human, 0},
+                                      {GoodType::DefaultMan, InventoryType::None, 100},
+                                      {GoodType::Alien, InventoryType::Human, 0}};
+    {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(challenge.Validate("C.asset", &goods), 2u);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "C.asset: challenge reward row 2 gives Alien, which the shop prices as Coin"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "C.asset: no challenge gives the challenge skin Psycho"));
+    }
+    challenge.challengeRewardInfos[2] = {GoodType::Psycho, InventoryType::Human, 0};
+    EXPECT_EQ(challenge.Validate("C.asset", &goods), 0u);
+
+    auto daily = MakeCalendar();
+    daily->dailyRewardInfos[4] = {InventoryType::Human, GoodType::Redman, false, 0};
+    daily->dailyRewardInfos[8] = {InventoryType::Human, GoodType::Alien, false, 0};
+    daily->dailyRewardInfos.push_back({InventoryType::Ball, GoodType::StarBall, false, 0});  // past the calendar
+    {
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(daily->Validate("D.asset", &goods), 3u);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "D.asset: daily reward row 8 gives Alien, which the shop prices as Coin"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "D.asset: no calendar day gives the daily skin StarBall"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "D.asset: no calendar day gives the daily skin HeartBall"));
+    }
+    daily->dailyRewardInfos[8] = {InventoryType::Ball, GoodType::StarBall, false, 0};
+    daily->dailyRewardInfos[7] = {InventoryType::Ball, GoodType::HeartBall, false, 0};
+    EXPECT_EQ(daily->Validate("D.asset", &goods), 0u);
 }
 
 TEST(RewardsContentTest, AMistypedRowIsReportedWithItsFileAndRow) {

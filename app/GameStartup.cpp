@@ -20,6 +20,7 @@
 #include "game_data/shop/CoinCurrency.h"
 #include "game_data/shop/KeyCurrency.h"
 #include "game_data/statistics/StatisticsManager.h"
+#include "gameplay/GameplayTypes.h"
 
 #include <atomic>
 #include <csignal>
@@ -51,6 +52,7 @@ bool PrepareGame(const AppOptions& options) {
     engine::RegisterDiTypes();
     Orvik::RegisterFrameworkTypes();
     RegisterGameDataTypes();
+    RegisterGameplayTypes();
 
     engine::ProjectSettings::Load();
     if (!engine::SceneLoader::Install()) {

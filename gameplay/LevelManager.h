@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "gameplay/ChallengeType.h"
 #include "gameplay/LevelType.h"
 
 #include <vector>
@@ -22,6 +23,8 @@ public:
 
     LevelType CurrentLevelType() const { return currentLevelType_; }
     void SetCurrentLevelType(LevelType type) { currentLevelType_ = type; }
+    ChallengeType CurrentChallengeType() const { return currentChallengeType_; }
+    void SetCurrentChallengeType(ChallengeType type) { currentChallengeType_ = type; }
     int LastCompletedChallenge() const { return engine::PlayerPrefs::GetInt(LAST_COMPLETED_CHALLENGE, 0); }
 
     static inline engine::Event<const std::vector<Stage*>&> OnLevelCreated;
@@ -31,4 +34,5 @@ public:
 private:
     static inline engine::Ref<LevelManager> instance_;
     LevelType currentLevelType_ = LevelType::Game;
+    ChallengeType currentChallengeType_ = ChallengeType::None;
 };

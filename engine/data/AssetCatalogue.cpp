@@ -18,6 +18,7 @@ std::optional<AssetKind> AssetCatalogue::ParseKind(std::string_view text) {
     if (text == "asset") return AssetKind::Asset;
     if (text == "text") return AssetKind::Text;
     if (text == "sprite") return AssetKind::Sprite;
+    if (text == "atlas") return AssetKind::SpriteAtlas;
     if (text == "audio") return AssetKind::Audio;
     return std::nullopt;
 }
@@ -51,7 +52,7 @@ bool AssetCatalogue::Load(const std::filesystem::path& file) {
         auto kindText = text("kind");
         auto kind = kindText ? ParseKind(*kindText) : std::nullopt;
         if (!guid || !path || !kind) {
-            Log::Error("{}: asset {} needs a \"guid\", a \"path\" and a \"kind\" (prefab, asset, text, sprite or audio); "
+            Log::Error("{}: asset {} needs a \"guid\", a \"path\" and a \"kind\" (prefab, asset, text, sprite, atlas or audio); "
                        "skipped",
                        fileName, i);
             continue;

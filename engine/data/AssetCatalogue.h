@@ -8,10 +8,10 @@
 
 namespace engine {
 
-enum class AssetKind { Prefab, Asset, Text, Sprite, Audio };
+enum class AssetKind { Prefab, Asset, Text, Sprite, SpriteAtlas, Audio };
 
 // GUIDs, names and labels of resources, from content/Resources/catalogue.json:
-//   {"assets": [{"guid", "name", "path", "kind": "prefab|asset|text|sprite|audio", "labels": [...]}]}
+//   {"assets": [{"guid", "name", "path", "kind": "prefab|asset|text|sprite|atlas|audio", "labels": [...]}]}
 class AssetCatalogue {
 public:
     struct Entry {

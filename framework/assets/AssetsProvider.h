@@ -5,14 +5,19 @@
 #include "engine/data/AssetCatalogue.h"
 #include "engine/data/Resources.h"
 #include "framework/assets/AssetHandle.h"
+#include "framework/assets/FileAsset.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace Orvik::Core::Assets {
 
 // Loads assets by GUID, by name or by resource location, through the catalogue in content/.
-// T is engine::GameObject for templates (their prototype) or an engine::Asset type.
+// T is engine::GameObject for templates (their prototype), FileAsset for the file kinds (audio
+// clips, sprites, sprite atlases, texts) or an engine::Asset type.
 class AssetsProvider {
 public:
     static constexpr const char* PRELOAD_LABEL = "Preload";
@@ -23,14 +28,14 @@ public:
     AssetHandle<const T> LoadByGuid(const std::string& guid) {
         const auto* entry = catalogue_.FindByGuid(guid);
         if (!entry) return Failed<const T>("No asset with GUID '" + guid + "' in the catalogue");
-        return LoadAsset<T>(entry->path);
+        return LoadEntry<T>(*entry);
     }
 
     template <class T>
     AssetHandle<const T> LoadByName(const std::string& name) {
         const auto* entry = catalogue_.FindByName(name);
         if (!entry) return Failed<const T>("No asset named '" + name + "' in the catalogue");
-        return LoadAsset<T>(entry->path);
+        return LoadEntry<T>(*entry);
     }
 
     template <class T>
@@ -43,13 +48,23 @@ public:
         return handle;
     }
 
-    // Loads every asset labelled "Preload", then raises PreloadCompleted.
+    // A file asset of the given kind from a resource location; loaded once and kept.
+    AssetHandle<const FileAsset> LoadFile(engine::AssetKind kind, const std::string& location);
+
+    // Loads every asset labelled "Preload" that is a template, an audio clip, a sprite atlas, a
+    // sprite or a text (other kinds are skipped), then raises PreloadCompleted.
     void PreloadAssets();
 
     const engine::AssetCatalogue& Catalogue() const { return catalogue_; }
     engine::Event<> PreloadCompleted;
 
 private:
+    template <class T>
+    AssetHandle<const T> LoadEntry(const engine::AssetCatalogue::Entry& entry) {
+        if constexpr (std::is_same_v<T, FileAsset>) return LoadFile(entry.kind, entry.path);
+        else return LoadAsset<T>(entry.path);
+    }
+
     template <class T>
     static AssetHandle<T> Failed(const std::string& error) {
         AssetHandle<T> handle;
@@ -58,6 +73,7 @@ private:
     }
 
     engine::AssetCatalogue catalogue_;
+    std::map<std::pair<engine::AssetKind, std::string>, std::shared_ptr<const FileAsset>> files_;
 };
 
 }  // namespace Orvik::Core::Assets

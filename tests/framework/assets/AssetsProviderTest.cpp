@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Content.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -59,15 +61,58 @@ TEST_F(AssetsProviderTest, LoadsByGuidAndByNameAndReportsWhatIsNotThere) {
     }
 }
 
-TEST_F(AssetsProviderTest, PreloadLoadsTheLabelledAssetsThenTellsOnce) {
+// Preloading loads the labelled templates, audio clips, sprite atlases, sprites and texts and
+// keeps them: with their files gone afterwards, each still loads. Other kinds are not preloaded.
+TEST_F(AssetsProviderTest, PreloadKeepsEveryLabelledKindItLoadsAndSkipsTheOthers) {
+    content.Write("Resources/Balls/Ball.prefab", R"({"name": "Ball"})");
+    content.Write("Resources/Sounds/Kick.wav", std::string("RIFF\0\x01WAVE", 11));
+    content.Write("Resources/Atlases/Shop.spriteatlas", R"({"sprites": ["Coin"]})");
+    content.Write("Resources/Icons/Coin.png", "\x89PNG");
+    content.Write("Resources/Icons/Key.png", "\x89PNG");
+    content.Write("Resources/Texts/Terms.txt", "terms");
+    content.Write("Resources/catalogue.json", R"({"assets": [
+        {"guid": "p1", "path": "Balls/Ball", "kind": "prefab", "labels": ["Preload"]},
+        {"guid": "a1", "path": "Sounds/Kick", "kind": "audio", "labels": ["Preload"]},
+        {"guid": "s1", "path": "Atlases/Shop", "kind": "atlas", "labels": ["Preload"]},
+        {"guid": "i1", "path": "Icons/Coin", "kind": "sprite", "labels": ["Preload"]},
+        {"guid": "t1", "path": "Texts/Terms", "kind": "text", "labels": ["Preload"]},
+        {"guid": "d1", "path": "Loading/Logo", "kind": "asset", "labels": ["Preload"]},
+        {"guid": "i2", "path": "Icons/Key", "kind": "sprite"},
+        {"guid": "x1", "path": "Sounds/Missing", "kind": "audio", "labels": ["Preload"]}
+    ]})");
     AssetsProvider provider;
     int completed = 0;
     auto subscription = provider.PreloadCompleted.Subscribe([&] { ++completed; });
-    provider.PreloadAssets();
-    EXPECT_EQ(completed, 1);
-    auto* logo = engine::Resources::Load<LoadingLogoConfig>("Loading/Logo");
-    ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(provider.LoadByGuid<LoadingLogoConfig>("6f1c").Result(), logo) << "the preloaded asset is reused";
+    {
+        engine::ScopedLogCapture log;
+        provider.PreloadAssets();
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(log->Count(engine::LogLevel::Error, "Preloading 'Sounds/Missing'"), 1u) << "a load that fails is named";
+    }
+    std::filesystem::remove_all(content.Path() / "Resources");
+
+    EXPECT_NE(provider.LoadByGuid<engine::GameObject>("p1").Result(), nullptr) << "template";
+    struct Case {
+        const char* guid;
+        engine::AssetKind kind;
+        std::string bytes;
+    };
+    const Case files[] = {
+        {"a1", engine::AssetKind::Audio, std::string("RIFF\0\x01WAVE", 11)},
+        {"s1", engine::AssetKind::SpriteAtlas, R"({"sprites": ["Coin"]})"},
+        {"i1", engine::AssetKind::Sprite, "\x89PNG"},
+        {"t1", engine::AssetKind::Text, "terms"},
+    };
+    for (const auto& c : files) {
+        auto handle = provider.LoadByGuid<Orvik::Core::Assets::FileAsset>(c.guid);
+        ASSERT_EQ(handle.Status(), AssetStatus::Succeeded) << c.guid;
+        EXPECT_EQ(handle.Result()->Kind(), c.kind) << c.guid;
+        EXPECT_EQ(handle.Result()->Bytes(), c.bytes) << c.guid;
+    }
+    engine::ScopedLogCapture quiet;
+    EXPECT_EQ(provider.LoadByGuid<LoadingLogoConfig>("d1").Status(), AssetStatus::Failed) << "data assets are not preloaded";
+    EXPECT_EQ(provider.LoadByGuid<Orvik::Core::Assets::FileAsset>("i2").Status(), AssetStatus::Failed)
+        << "an unlabelled sprite is not preloaded";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <functional>
+#include <iterator>
+#include <utility>
+
 using namespace adstest;
 using Names = std::vector<std::string>;
 
@@ -138,14 +142,186 @@ TEST_F(AdsTest, DisplayBannerBeforeLoadStartsALoad) {
     EXPECT_TRUE(ads->DisplayBanner());
 }
 
-TEST(AdConfigRemoteFields, KeysAndParsing) {
-    Orvik::Core::Ads::AbstractAdConfig config;
-    EXPECT_TRUE(config.SetJsonToConfig("interstitial_timeout", "12.5"));
-    EXPECT_TRUE(config.SetJsonToConfig("banner_position", "Top"));
-    EXPECT_FALSE(config.SetJsonToConfig("banner_position", "top"));
-    EXPECT_TRUE(config.SetJsonToConfig("interstitial_reload_max_attempts", " 7 "));
-    EXPECT_FLOAT_EQ(config.InterstitialTimeout(), 12.5f);
-    EXPECT_EQ(config.GetBannerPosition(), Orvik::Core::Ads::BannerPosition::Top);
-    EXPECT_EQ(config.IntersitialReloadMaxAttempts(), 7);
-    EXPECT_EQ(config.GetRemoteFields().size(), 8u);
+TEST(AdConfigRemoteFields, EveryKeySetsItsField) {
+    using Orvik::Core::Ads::AbstractAdConfig;
+    using Orvik::Core::Ads::BannerPosition;
+    AbstractAdConfig config;
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<bool(const AbstractAdConfig&)> holds;
+    };
+    const Case cases[] = {
+        {"interstitial_timeout", "12.5", [](auto& c) { return c.InterstitialTimeout() == 12.5f; }},
+        {"ads_inter_load_timeout", "4", [](auto& c) { return c.AdsInterLoadTimeout() == 4.f; }},
+        {"ads_banner_load_timeout", "6.5", [](auto& c) { return c.AdsBannerLoadTimeout() == 6.5f; }},
+        {"enabled_inter_needed_event", "true", [](auto& c) { return c.EnabledInterNeededEvent(); }},
+        {"interstitial_reload_timeout", "9", [](auto& c) { return c.InterstitialReloadTimeoutSec() == 9; }},
+        {"interstitial_reload_max_attempts", " 7 ", [](auto& c) { return c.IntersitialReloadMaxAttempts() == 7; }},
+        {"enable_banner_on_start", "true", [](auto& c) { return c.EnableBannerOnStart(); }},
+        {"banner_position", "Top", [](auto& c) { return c.GetBannerPosition() == BannerPosition::Top; }},
+    };
+    EXPECT_EQ(config.GetRemoteFields().size(), std::size(cases));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.holds(config)) << c.key << " starts at its default";
+        EXPECT_TRUE(config.SetJsonToConfig(c.key, c.value)) << c.key;
+        EXPECT_TRUE(c.holds(config)) << c.key;
+    }
+    EXPECT_FALSE(config.SetJsonToConfig("banner_position", "top")) << "enum members by exact name";
+    EXPECT_EQ(config.GetBannerPosition(), BannerPosition::Top);
+}
+
+namespace {
+
+// Writes down every ad event raised, by a short name, in order.
+struct EventLog {
+    explicit EventLog(ScriptedAdManager& ads) {
+        auto note = [this](const char* name) { return [this, name] { names.push_back(name); }; };
+        subs.push_back(ads.EventRewardedVideoAvailabilityChanged.Subscribe(
+            [this](bool available) { names.push_back(available ? "available" : "unavailable"); }));
+        subs.push_back(ads.EventRewardedVideoAdShowFailed.Subscribe(note("rewardedShowFailed")));
+        subs.push_back(ads.EventRewardedVideoAdRequested.Subscribe(note("rewardedRequested")));
+        subs.push_back(ads.EventRewardedVideoAdStarted.Subscribe(note("rewardedStarted")));
+        subs.push_back(ads.EventRewardedVideoAdRewarded.Subscribe(note("rewarded")));
+        subs.push_back(ads.EventRewardedVideoAdClicked.Subscribe(note("rewardedClicked")));
+        subs.push_back(ads.EventRewardedVideoAdCanceled.Subscribe(note("rewardedCanceled")));
+        subs.push_back(ads.EventRewardedVideoAdClosed.Subscribe(note("rewardedClosed")));
+        subs.push_back(ads.EventInterstitialAdRequested.Subscribe(note("interRequested")));
+        subs.push_back(ads.EventInterstitialAdClicked.Subscribe(note("interClicked")));
+        subs.push_back(ads.EventInterstitialAdClosed.Subscribe(note("interClosed")));
+        subs.push_back(ads.EventInterstitialAdShowFailed.Subscribe(note("interShowFailed")));
+        subs.push_back(ads.EventInterstitialAdLoadFailed.Subscribe(note("interLoadFailed")));
+        subs.push_back(ads.EventBannerAdClicked.Subscribe(note("bannerClicked")));
+        subs.push_back(ads.EventBannerLoaded.Subscribe(note("bannerLoaded")));
+    }
+    std::vector<std::string> Take() { return std::exchange(names, {}); }
+
+    std::vector<std::string> names;
+    std::vector<engine::Subscription> subs;
+};
+
+}  // namespace
+
+TEST_F(AdsTest, EveryAdapterCallbackRaisesItsEvent) {
+    EventLog events(*ads);
+    ads->RewardedVideoAvailabilityChangedEvent(true);
+    ads->RewardedVideoAvailabilityChangedEvent(false);
+    EXPECT_EQ(events.Take(), (Names{"available", "unavailable"}));
+
+    Outcome watched;
+    Request(*ads, watched);
+    ads->RewardedVideoAdOpenedEvent();
+    ads->RewardedVideoAdClickedEvent();
+    ads->RewardedVideoAdRewardedEvent();
+    ads->RewardedVideoAdClosedEvent();
+    EXPECT_EQ(events.Take(), (Names{"rewardedRequested", "rewardedStarted", "rewardedClicked", "rewarded", "rewardedClosed"}));
+
+    clock.Advance(0.6);
+    Outcome canceled;
+    Request(*ads, canceled);
+    ads->RewardedVideoAdOpenedEvent();
+    ads->RewardedVideoAdClosedEvent();
+    EXPECT_EQ(events.Take(), (Names{"rewardedRequested", "rewardedStarted", "rewardedClosed", "rewardedCanceled"}));
+
+    clock.Advance(0.6);
+    Outcome failed;
+    Request(*ads, failed);
+    ads->RewardedVideoAdShowFailedEvent("3");
+    EXPECT_EQ(events.Take(), (Names{"rewardedRequested", "rewardedShowFailed"}));
+
+    ads->StopInterstitialCooldown();
+    ASSERT_TRUE(ads->ShowInterstitial(nullptr, nullptr, "level_end"));
+    ads->InterstitialAdClickedEvent();
+    ads->InterstitialAdClosedEvent();
+    ads->StopInterstitialCooldown();
+    ASSERT_TRUE(ads->ShowInterstitial(nullptr, nullptr, "level_end"));
+    ads->InterstitialAdShowFailedEvent("9");
+    ads->InterstitialAdLoadFailedEvent();
+    EXPECT_EQ(events.Take(), (Names{"interRequested", "interClicked", "interClosed", "interRequested", "interShowFailed",
+                                    "interLoadFailed"}));
+
+    analytics->events.clear();
+    ads->CallEventInterstitialAdShowFailed();
+    ads->BannerAdLoadedEvent();
+    ads->BannerAdClickedEvent();
+    EXPECT_EQ(events.Take(), (Names{"interShowFailed", "bannerLoaded", "bannerClicked"}));
+    EXPECT_TRUE(analytics->events.empty()) << "raising the show-failed event alone sends nothing";
+    EXPECT_TRUE(ads->IsBannerLoaded());
+}
+
+TEST_F(AdsTest, SkipSwitchesEndTheRequestAtOnceWithAWarning) {
+    engine::ScopedLogCapture log;
+    ads->SetIsSkipRewardedVideo(true);
+    Outcome o;
+    Request(*ads, o);
+    EXPECT_EQ(o.Order, "sc") << "success, then closed";
+    EXPECT_EQ(o.canceled, 0);
+    EXPECT_TRUE(o.errors.empty());
+    EXPECT_EQ(ads->rewardedShows, 0) << "nothing is shown";
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "WARNING: Rewarded ad skipped."));
+    EXPECT_FALSE(gate->IsUnderShowing) << "the gate is released";
+    Outcome tooSoon;
+    Request(*ads, tooSoon);
+    EXPECT_EQ(tooSoon.errors, (Names{"-1"})) << "and stamped: the next request waits 0.5 s";
+
+    config->m_enabledInterNeededEvent = true;
+    ads->SetIsSkipInterstitial(true);
+    int closed = 0;
+    bool errored = false;
+    EXPECT_FALSE(ads->ShowInterstitial([&] { ++closed; }, [&](const std::string&) { errored = true; }, "game"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(errored);
+    EXPECT_EQ(ads->interstitialShows, 0);
+    EXPECT_FALSE(ads->IsInterstitialCooldown()) << "no waiting time starts";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "WARNING: Interstitial skipped."));
+    EXPECT_EQ(analytics->Names(), (Names{"ad_interstitial_needed"})) << "the needed event still goes first";
+}
+
+TEST_F(AdsTest, InterstitialShowFailurePassesTheCodeOnceAndReloads) {
+    int closed = 0;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(ads->ShowInterstitial([&] { ++closed; }, [&](const std::string& e) { errors.push_back(e); }, "level_end"));
+    analytics->events.clear();
+    ads->InterstitialAdShowFailedEvent("7");
+    EXPECT_EQ(errors, (Names{"7"}));
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(ads->interstitialLoads, 1);
+    ASSERT_EQ(analytics->Names(), (Names{"ad_interstitial_fail"}));
+    EXPECT_EQ(analytics->events[0].parameters.at("fail_reason"), "7");
+    EXPECT_EQ(analytics->events[0].parameters.at("placement"), "level_end");
+    ads->InterstitialAdShowFailedEvent("8");
+    EXPECT_EQ(errors, (Names{"7"})) << "the pending error function was cleared";
+    EXPECT_EQ(ads->interstitialLoads, 2);
+}
+
+TEST_F(AdsTest, BannerLoadFailureSendsItsReasonWithoutAPlacement) {
+    Outcome o;
+    Request(*ads, o, "revive");  // leaves a stored placement behind
+    analytics->events.clear();
+    ads->BannerAdLoadFailedEvent("no_fill");
+    ASSERT_EQ(analytics->Names(), (Names{"ad_banner_fail"}));
+    const auto& p = analytics->events[0].parameters;
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p.at("fail_reason"), "no_fill");
+    EXPECT_FALSE(ads->IsBannerLoaded());
+}
+
+TEST_F(AdsTest, ClearInterstitialTimerStartsTheWaitingTimeAnewWithTheTimeoutThenInForce) {
+    ads->ClearInterstitialTimer();
+    EXPECT_FALSE(ads->ShowInterstitial(nullptr, nullptr, "game")) << "the waiting time runs from the call";
+    Wait(20.f);
+    ads->ClearInterstitialTimer();
+    Wait(29.f);
+    EXPECT_FALSE(ads->ShowInterstitial(nullptr, nullptr, "game")) << "49 s after the first call, 29 s after the second";
+    Wait(1.5f);
+    EXPECT_TRUE(ads->ShowInterstitial(nullptr, nullptr, "game"));
+
+    config->m_interstitialTimeout = 5.f;
+    ads->ClearInterstitialTimer();
+    config->m_interstitialTimeout = 60.f;  // a later change does not touch the running wait
+    Wait(4.5f);
+    EXPECT_FALSE(ads->ShowInterstitial(nullptr, nullptr, "game"));
+    Wait(1.f);
+    EXPECT_TRUE(ads->ShowInterstitial(nullptr, nullptr, "game"));
 }

@@ -60,18 +60,32 @@ public:
     int interstitialLoads = 0;
     int bannerLoads = 0;
 
+    using AbstractAdManager::BannerAdClickedEvent;
     using AbstractAdManager::BannerAdLoadedEvent;
+    using AbstractAdManager::BannerAdLoadFailedEvent;
+    using AbstractAdManager::CallEventInterstitialAdShowFailed;
+    using AbstractAdManager::InterstitialAdClickedEvent;
     using AbstractAdManager::InterstitialAdClosedEvent;
     using AbstractAdManager::InterstitialAdLoadFailedEvent;
     using AbstractAdManager::InterstitialAdReadyEvent;
+    using AbstractAdManager::InterstitialAdShowFailedEvent;
+    using AbstractAdManager::RewardedVideoAdClickedEvent;
     using AbstractAdManager::RewardedVideoAdClosedEvent;
     using AbstractAdManager::RewardedVideoAdOpenedEvent;
     using AbstractAdManager::RewardedVideoAdRewardedEvent;
     using AbstractAdManager::RewardedVideoAdShowFailedEvent;
+    using AbstractAdManager::RewardedVideoAvailabilityChangedEvent;
 
 protected:
-    void ShowRewardedVideo() override { ++rewardedShows; }
-    void OnShowInterstitial() override { ++interstitialShows; }
+    // As an adapter does: show through the SDK after the base has raised its request event.
+    void ShowRewardedVideo() override {
+        AbstractAdManager::ShowRewardedVideo();
+        ++rewardedShows;
+    }
+    void OnShowInterstitial() override {
+        AbstractAdManager::OnShowInterstitial();
+        ++interstitialShows;
+    }
     void ShowBanner() override {}
     void LoadInterstitial() override { ++interstitialLoads; }
     void LoadBanner() override { ++bannerLoads; }

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <iterator>
-#include <utility>
 
 using namespace adstest;
 using Names = std::vector<std::string>;
@@ -171,39 +170,9 @@ TEST(AdConfigRemoteFields, EveryKeySetsItsField) {
     EXPECT_EQ(config.GetBannerPosition(), BannerPosition::Top);
 }
 
-namespace {
-
-// Writes down every ad event raised, by a short name, in order.
-struct EventLog {
-    explicit EventLog(ScriptedAdManager& ads) {
-        auto note = [this](const char* name) { return [this, name] { names.push_back(name); }; };
-        subs.push_back(ads.EventRewardedVideoAvailabilityChanged.Subscribe(
-            [this](bool available) { names.push_back(available ? "available" : "unavailable"); }));
-        subs.push_back(ads.EventRewardedVideoAdShowFailed.Subscribe(note("rewardedShowFailed")));
-        subs.push_back(ads.EventRewardedVideoAdRequested.Subscribe(note("rewardedRequested")));
-        subs.push_back(ads.EventRewardedVideoAdStarted.Subscribe(note("rewardedStarted")));
-        subs.push_back(ads.EventRewardedVideoAdRewarded.Subscribe(note("rewarded")));
-        subs.push_back(ads.EventRewardedVideoAdClicked.Subscribe(note("rewardedClicked")));
-        subs.push_back(ads.EventRewardedVideoAdCanceled.Subscribe(note("rewardedCanceled")));
-        subs.push_back(ads.EventRewardedVideoAdClosed.Subscribe(note("rewardedClosed")));
-        subs.push_back(ads.EventInterstitialAdRequested.Subscribe(note("interRequested")));
-        subs.push_back(ads.EventInterstitialAdClicked.Subscribe(note("interClicked")));
-        subs.push_back(ads.EventInterstitialAdClosed.Subscribe(note("interClosed")));
-        subs.push_back(ads.EventInterstitialAdShowFailed.Subscribe(note("interShowFailed")));
-        subs.push_back(ads.EventInterstitialAdLoadFailed.Subscribe(note("interLoadFailed")));
-        subs.push_back(ads.EventBannerAdClicked.Subscribe(note("bannerClicked")));
-        subs.push_back(ads.EventBannerLoaded.Subscribe(note("bannerLoaded")));
-    }
-    std::vector<std::string> Take() { return std::exchange(names, {}); }
-
-    std::vector<std::string> names;
-    std::vector<engine::Subscription> subs;
-};
-
-}  // namespace
-
 TEST_F(AdsTest, EveryAdapterCallbackRaisesItsEvent) {
     EventLog events(*ads);
+    events.Also(ads->EventInterstitialAdLoadFailed, "interLoadFailed");
     ads->RewardedVideoAvailabilityChangedEvent(true);
     ads->RewardedVideoAvailabilityChangedEvent(false);
     EXPECT_EQ(events.Take(), (Names{"available", "unavailable"}));

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace adstest {
@@ -122,6 +123,34 @@ struct Outcome {
     int closed = 0, success = 0, canceled = 0;
     std::vector<std::string> errors;
     std::string Order;
+};
+
+// Writes down every ad event an IAds raises, by a short name, in order.
+struct EventLog {
+    explicit EventLog(Platform::Interfaces::IAds& ads) {
+        subs.push_back(ads.EventRewardedVideoAvailabilityChanged.Subscribe(
+            [this](bool available) { names.push_back(available ? "available" : "unavailable"); }));
+        Also(ads.EventRewardedVideoAdShowFailed, "rewardedShowFailed");
+        Also(ads.EventRewardedVideoAdRequested, "rewardedRequested");
+        Also(ads.EventRewardedVideoAdStarted, "rewardedStarted");
+        Also(ads.EventRewardedVideoAdRewarded, "rewarded");
+        Also(ads.EventRewardedVideoAdClicked, "rewardedClicked");
+        Also(ads.EventRewardedVideoAdCanceled, "rewardedCanceled");
+        Also(ads.EventRewardedVideoAdClosed, "rewardedClosed");
+        Also(ads.EventInterstitialAdRequested, "interRequested");
+        Also(ads.EventInterstitialAdClicked, "interClicked");
+        Also(ads.EventInterstitialAdClosed, "interClosed");
+        Also(ads.EventInterstitialAdShowFailed, "interShowFailed");
+        Also(ads.EventBannerAdClicked, "bannerClicked");
+        Also(ads.EventBannerLoaded, "bannerLoaded");
+    }
+    void Also(engine::Event<>& event, const char* name) {
+        subs.push_back(event.Subscribe([this, name] { names.push_back(name); }));
+    }
+    std::vector<std::string> Take() { return std::exchange(names, {}); }
+
+    std::vector<std::string> names;
+    std::vector<engine::Subscription> subs;
 };
 
 }  // namespace adstest

@@ -94,3 +94,50 @@ TEST_F(SimulatorTest, SecondRequestWhileShowingAndInterstitialCallsClosedAtOnce)
     EXPECT_FALSE(simulator->ShowInterstitial([&] { ++closed; }, nullptr, "game"));
     EXPECT_EQ(closed, 1);
 }
+
+TEST_F(SimulatorTest, EachCaseRaisesTheAdEventsInOrder) {
+    using Names = std::vector<std::string>;
+    struct Row {
+        Case rewardCase;
+        Names atRequest;
+        Names atEnd;
+    };
+    const Names start{"available", "rewardedRequested", "rewardedStarted"};
+    const Row rows[] = {
+        {Case::RewardWatched, start, {"rewarded", "rewardedClosed"}},
+        {Case::CloseReward, start, {"rewarded", "rewardedClosed", "rewardedCanceled"}},
+        {Case::RewardCanceled, start, {"rewarded", "rewardedClosed", "rewardedCanceled"}},
+        {Case::NoInternet, {}, {}},  // the gate finds nothing available and nothing is simulated
+        {Case::None, {}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.rewardCase));
+        config->SetRewardCase(row.rewardCase);
+        EventLog events(*simulator);
+        Outcome o;
+        Request(o);
+        EXPECT_EQ(events.Take(), row.atRequest);
+        Wait(0.4f);
+        EXPECT_EQ(events.Take(), row.atEnd);
+        Wait(0.6f);  // past the gate's pause
+    }
+}
+
+TEST_F(SimulatorTest, ARequestWithinHalfASecondAfterAnAdEndsIsRefusedByTheGate) {
+    Outcome first;
+    Request(first);
+    Wait(0.35f);
+    ASSERT_EQ(first.success, 1) << "the ad has ended";
+    EventLog events(*simulator);
+    clock.Advance(0.3);
+    Outcome tooSoon;
+    Request(tooSoon);
+    EXPECT_EQ(tooSoon.errors, (std::vector<std::string>{"-1"}));
+    EXPECT_TRUE(events.Take().empty()) << "a refused request simulates nothing";
+    clock.Advance(0.3);
+    Outcome later;
+    Request(later);
+    EXPECT_TRUE(later.errors.empty());
+    Wait(0.4f);
+    EXPECT_EQ(later.success, 1);
+}

@@ -107,6 +107,27 @@ TEST_F(StartupTest, BarEasesTowardItsTargetAndShows99PercentUntilItIsThere) {
     EXPECT_EQ(percent->GetText(), "99%");
 }
 
+TEST_F(StartupTest, WhenTheStepsEndTheBarJumpsTo55PercentAtOnceAndEasesOnFromThere) {
+    auto hold = std::make_shared<ManualWaiter>(-10);
+    AddSteps({hold});
+    Start();
+    Frames(30);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_LT(screen->ShownValue(), 0.25f);
+    hold->Finish(true);
+    int frames = 0;
+    while (screen->Target() < 1.f && frames < 10) {
+        EXPECT_LT(screen->ShownValue(), 0.25f) << "still easing toward the steps' target";
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_FLOAT_EQ(screen->Target(), 1.f) << "the game scene is loading";
+    // No sub-loader is bound: 0.55 is reached at once, not eased to, and easing toward 1 starts there.
+    EXPECT_GE(screen->ShownValue(), 0.55f);
+    EXPECT_LT(screen->ShownValue(), 0.56f);
+}
+
 TEST_F(StartupTest, PublisherFlagShowsTheSplashFirstAndHidesTheLoadingScreenAtTheEnd) {
     SetPublisherFlag(true);
     auto hold = std::make_shared<ManualWaiter>(-10);

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Registers the camera and audio components with the component registry.
+// Registers the camera, audio listener and render data components and the material asset
+// with the component registry.
 void RegisterRenderTypes();
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
+
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "RenderTestScene.h"
+#include "RenderFixture.h"
 
 #include "engine/render/CombineInstance.h"
 #include "engine/render/Mesh.h"

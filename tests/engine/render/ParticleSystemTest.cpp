@@ -1,4 +1,4 @@
-#include "RenderTestScene.h"
+#include "RenderFixture.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "RenderTestScene.h"
+#include "RenderFixture.h"
 
 #include "support/TempContentRoot.h"
 

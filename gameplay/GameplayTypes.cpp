@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/BackgroundSuspender.h"
+#include "gameplay/EffectHandler.h"
 #include "gameplay/PoolManager.h"
 #include "gameplay/PoolObject.h"
 
@@ -13,4 +14,5 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<PoolManager>("PoolManager");
     ComponentRegistry::Register<PoolObject>("PoolObject");
     ComponentRegistry::Register<BackgroundSuspender>("BackgroundSuspender");
+    ComponentRegistry::Register<EffectHandler>("EffectHandler");
 }

@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/BackgroundSuspender.h"
 #include "gameplay/EffectHandler.h"
+#include "gameplay/Emoji.h"
 #include "gameplay/PoolManager.h"
 #include "gameplay/PoolObject.h"
 
@@ -15,4 +16,5 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<PoolObject>("PoolObject");
     ComponentRegistry::Register<BackgroundSuspender>("BackgroundSuspender");
     ComponentRegistry::Register<EffectHandler>("EffectHandler");
+    ComponentRegistry::Register<Emoji>("Emoji");
 }

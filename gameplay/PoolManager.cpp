@@ -56,6 +56,10 @@ void PoolManager::Push(engine::GameObject* object) {
         engine::Lifecycle::Destroy(*object);
         return;
     }
+    if (GetTransform().IsChildOf(object->GetTransform())) {
+        engine::Log::Error("PoolManager: \"{}\" holds the pool manager itself and cannot be parked", object->Name());
+        return;
+    }
     auto& parked = pools_[*poolName];
     const bool alreadyParked = std::any_of(parked.begin(), parked.end(), [&](const auto& ref) { return ref == object; });
     if (alreadyParked) {

@@ -1,5 +1,6 @@
 #include "GameplayFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "gameplay/BackgroundSuspender.h"
 #include "gameplay/PoolManager.h"
@@ -125,6 +126,19 @@ TEST_F(PoolManagerTest, NullTemplateAndNullObjectAreHarmless) {
     pool->Push(nullptr, 1.f);
     EXPECT_FALSE(pool->HasPools(nullptr));
     Run(1.5f);
+}
+
+TEST_F(PoolManagerTest, TheManagerOrAnObjectAboveItIsNeverParked) {
+    engine::ScopedLogCapture log;
+    GameObject* holder = scene->CreateGameObject("Systems");
+    managerObject->GetTransform().SetParent(&holder->GetTransform());
+    for (GameObject* object : {managerObject, holder}) {
+        object->AddComponent<PoolObject>()->SetName("systems");
+        pool->Push(object);
+        EXPECT_TRUE(object->ActiveSelf());
+    }
+    EXPECT_TRUE(pool->Parked("systems").empty());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "cannot be parked"), 2u);
 }
 
 TEST_F(PoolManagerTest, PushingAParkedObjectAgainParksItOnce) {

@@ -11,6 +11,8 @@ enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 
 // One pointer's state as handlers see it. Positions are in screen pixels, origin bottom left.
 struct PointerEventData {
+    // Which finger: 0 for the mouse and the first touch, then 1, 2, ... for further touches.
+    int pointerId = 0;
     glm::vec2 position{0.f};
     // Movement since the previous pointer event.
     glm::vec2 delta{0.f};

@@ -1,11 +1,15 @@
 #include "gameplay/GameplayTypes.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/Aim.h"
 #include "gameplay/BackgroundSuspender.h"
+#include "gameplay/BezieControll.h"
 #include "gameplay/EffectHandler.h"
 #include "gameplay/Emoji.h"
 #include "gameplay/PoolManager.h"
 #include "gameplay/PoolObject.h"
+#include "gameplay/Stage.h"
+#include "gameplay/TutorialAnimation.h"
 
 // Shared by the gameplay areas: each registers its types in its own block, by small edits.
 void RegisterGameplayTypes() {
@@ -17,4 +21,10 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<BackgroundSuspender>("BackgroundSuspender");
     ComponentRegistry::Register<EffectHandler>("EffectHandler");
     ComponentRegistry::Register<Emoji>("Emoji");
+
+    // shot input, aim, tutorial hand, ball flight
+    ComponentRegistry::Register<BezieControll>("BezieControll");
+    ComponentRegistry::Register<Aim>("Aim");
+    ComponentRegistry::Register<TutorialAnimation>("TutorialAnimation");
+    ComponentRegistry::Register<Stage>("Stage");
 }

@@ -4,7 +4,9 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/JsonFieldReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::anim {
@@ -31,6 +33,18 @@ const char* ParameterTypeName(ParameterType type) {
 
 void Animator::Fields(FieldVisitor& v) {
     v.Field("controller", controllerPath_);
+    // Loading from a template: a controller that cannot be used is reported against the
+    // template's file and field now; the rest of the template loads and the animator idles.
+    if (auto* reader = dynamic_cast<JsonFieldReader*>(&v); reader && !controllerPath_.empty()) {
+        const auto controller = AnimatorController::Load(controllerPath_);
+        if (!controller) {
+            reader->Report("controller", fmt::format("animator controller '{}' is missing or cannot be read; the "
+                                                     "animator runs without one", controllerPath_));
+        } else if (controller->ProblemCount() > 0) {
+            reader->Report("controller", fmt::format("animator controller '{}' has {} problem(s), left out as logged",
+                                                     controllerPath_, controller->ProblemCount()));
+        }
+    }
     v.Field("speed", speed_);
     v.Field("updateMode", updateMode_, {"Normal", "AnimatePhysics", "UnscaledTime"});
     if (!(speed_ >= 0.f) || !std::isfinite(speed_)) {
@@ -84,7 +98,12 @@ void Animator::Restart() {
     layers_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->Parameters()) parameters_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
-    for (const auto& layer : controller_->Layers()) layers_.push_back({layer.defaultStateIndex, 0.0, true});
+    for (const auto& layer : controller_->Layers()) {
+        LayerRuntime rt;
+        rt.state = layer.defaultStateIndex;
+        rt.weight = layer.defaultWeight;
+        layers_.push_back(rt);
+    }
 }
 
 void Animator::SetSpeed(float speed) {
@@ -180,9 +199,99 @@ void Animator::Play(const std::string& stateName, int layer, std::optional<float
     float start = normalizedTime.value_or(0.f);
     if (!std::isfinite(start) || start < 0.f) start = 0.f;
     rt.state = index;
-    rt.time = double(start) * controller_->StateLength(data.states[index]);
+    rt.length = LengthNow(data.states[index]);
+    rt.time = double(start) * rt.length;
     rt.atStart = true;
+    rt.fade = 0.f;
     ++generation_;
+}
+
+void Animator::CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer,
+                         std::optional<float> normalizedTimeOffset) {
+    const uint64_t before = generation_;
+    Play(stateName, layer, normalizedTimeOffset);
+    if (generation_ == before) return;
+    const float fade = std::isfinite(normalizedTransitionDuration) ? std::max(normalizedTransitionDuration, 0.f) : 0.f;
+    layers_[layer].fade = static_cast<float>(fade * layers_[layer].length);
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer,
+                                    std::optional<float> fixedTimeOffset) {
+    std::optional<float> normalized;
+    if (fixedTimeOffset && layer >= 0 && layer < LayerCount()) {
+        const AnimatorLayer& data = controller_->Layers()[layer];
+        const int index = data.FindState(stateName);
+        if (index >= 0) normalized = static_cast<float>(*fixedTimeOffset / LengthNow(data.states[index]));
+    }
+    const uint64_t before = generation_;
+    Play(stateName, layer, normalized);
+    if (generation_ == before) return;
+    layers_[layer].fade = std::isfinite(fixedTransitionDuration) ? std::max(fixedTransitionDuration, 0.f) : 0.f;
+}
+
+int Animator::GetLayerIndex(const std::string& layerName) const {
+    if (!controller_) return -1;
+    const auto& layers = controller_->Layers();
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i].name == layerName) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < LayerCount() ? layers_[layer].weight : 0.f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer < 0 || layer >= LayerCount() || std::isnan(weight)) {
+        Log::Error("Animator on '{}': SetLayerWeight({}, {}) refused", Name(), layer, weight);
+        return;
+    }
+    layers_[layer].weight = std::clamp(weight, 0.f, 1.f);
+}
+
+float Animator::GetLayerFade(int layer) const {
+    return layer >= 0 && layer < LayerCount() ? layers_[layer].fade : 0.f;
+}
+
+std::vector<float> Animator::BlendWeights(const AnimatorState& state) const {
+    if (!state.IsBlendTree()) return {};
+    const BlendTree& tree = state.blendTree;
+    auto value = [&](int index) { return index >= 0 && index < static_cast<int>(parameters_.size()) ? parameters_[index].f : 0.f; };
+    return tree.Weights(value(tree.parameterIndex), value(tree.parameterYIndex));
+}
+
+std::vector<float> Animator::GetBlendWeights(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) return {};
+    const AnimatorLayer& data = controller_->Layers()[layer];
+    if (data.states.empty()) return {};
+    return BlendWeights(data.states[layers_[layer].state]);
+}
+
+double Animator::LengthNow(const AnimatorState& state) const {
+    if (!state.IsBlendTree()) return controller_->StateLength(state);
+    return controller_->BlendLength(state, BlendWeights(state));
+}
+
+double Animator::SyncLength(int layerIndex) {
+    LayerRuntime& rt = layers_[layerIndex];
+    const double length = LengthNow(controller_->Layers()[layerIndex].states[rt.state]);
+    if (rt.length > 0.0 && length != rt.length) rt.time *= length / rt.length;
+    rt.length = length;
+    return length;
+}
+
+const AnimationClip* Animator::EventClip(const AnimatorState& state) const {
+    if (!state.IsBlendTree()) return controller_->ClipOf(state);
+    const std::vector<float> weights = BlendWeights(state);
+    const auto& children = state.blendTree.children;
+    int heaviest = -1;
+    for (size_t i = 0; i < children.size() && i < weights.size(); ++i) {
+        if (weights[i] > 0.f && (heaviest < 0 || weights[i] > weights[heaviest])) heaviest = static_cast<int>(i);
+    }
+    if (heaviest < 0) return nullptr;
+    const int clip = children[heaviest].clipIndex;
+    return clip >= 0 && clip < static_cast<int>(controller_->Clips().size()) ? &controller_->Clips()[clip] : nullptr;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -198,7 +307,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
     info.name = state.name;
     info.fullPathName = data.name + "." + state.name;
-    info.length = controller_->StateLength(state);
+    info.length = static_cast<float>(rt.length > 0.0 ? rt.length : LengthNow(state));
     info.normalizedTime = static_cast<float>(rt.time / info.length);
     info.speed = state.speed;
     info.loop = state.loop;
@@ -250,6 +359,8 @@ void Animator::TakeTransition(int layerIndex, const AnimatorTransition& t) {
     rt.state = t.toIndex;
     rt.time = 0.0;
     rt.atStart = true;
+    rt.length = 0.0;
+    rt.fade = 0.f;
 }
 
 void Animator::Advance(float seconds) {
@@ -275,7 +386,7 @@ void Animator::StepLayer(int layerIndex, double seconds) {
     for (int segment = 0; segment < kMaxSegmentsPerFrame; ++segment) {
         const int current = layers_[layerIndex].state;
         const AnimatorState& state = layer.states[current];
-        const double length = controller_->StateLength(state);
+        const double length = SyncLength(layerIndex);
         const double normalized = layers_[layerIndex].time / length;
 
         auto applies = [&](const AnimatorTransition& t) {
@@ -332,9 +443,11 @@ void Animator::StepLayer(int layerIndex, double seconds) {
 
 bool Animator::FireEvents(int layerIndex, double from, double to, bool includeFrom, uint64_t generation) {
     const AnimatorState& state = controller_->Layers()[layerIndex].states[layers_[layerIndex].state];
-    const AnimationClip* clip = controller_->ClipOf(state);
+    const AnimationClip* clip = EventClip(state);
     if (!clip || clip->events.empty() || to < from) return true;
-    const double length = clip->length;
+    // Event times are clip seconds; a blended state runs its clip stretched to its own length.
+    const double length = layers_[layerIndex].length > 0.0 ? layers_[layerIndex].length : double(clip->length);
+    const double scale = length / clip->length;
     Ref<Animator> self(this);
     // Copied: a handler may swap the controller (the copy keeps the clip alive).
     const std::shared_ptr<const AnimatorController> keep = controller_;
@@ -343,7 +456,7 @@ bool Animator::FireEvents(int layerIndex, double from, double to, bool includeFr
     if (!state.loop) {
         const double end = std::min(to, length);
         for (const auto& e : clip->events) {
-            if (!due(e.time, end)) continue;
+            if (!due(e.time * scale, end)) continue;
             Dispatch(e, self);
             if (!self || generation_ != generation) return false;
         }
@@ -358,7 +471,7 @@ bool Animator::FireEvents(int layerIndex, double from, double to, bool includeFr
     }
     for (double k = first; k <= last; k += 1.0) {
         for (const auto& e : clip->events) {
-            const double t = k * length + e.time;
+            const double t = k * length + e.time * scale;
             if (!due(t, to)) continue;
             Dispatch(e, self);
             if (!self || generation_ != generation) return false;

@@ -15,7 +15,8 @@
 namespace engine::anim {
 
 // Runs an animator controller on its object. Each frame every layer advances by the frame time
-// times the animator's speed times the state's speed; transitions are instant. Every clip event
+// times the animator's speed times the state's speed; transitions are instant. A blend tree
+// state lasts its weighted clips' length and fires the events of its heaviest clip. Every clip event
 // the play head passes in a frame fires, in time order, also across loop wraps and transitions
 // within a long frame, by calling OnAnimationEvent(handler, argument) on the object's
 // components until one takes it.
@@ -53,8 +54,25 @@ public:
     // Switches at once. Without a normalised time, a state that already plays goes on and
     // another starts from its beginning.
     void Play(const std::string& stateName, int layer = 0, std::optional<float> normalizedTime = std::nullopt);
+    // A blended switch. Headless nothing is drawn, so the state changes at once as Play does;
+    // the fade (in the new state's normalised time, or in seconds) is for the drawing back-end.
+    void CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer = 0,
+                   std::optional<float> normalizedTimeOffset = std::nullopt);
+    void CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer = 0,
+                              std::optional<float> fixedTimeOffset = std::nullopt);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     int LayerCount() const;
+    // -1 when no layer has that name.
+    int GetLayerIndex(const std::string& layerName) const;
+    float GetLayerWeight(int layer) const;
+    // Clamped to 0..1; NaN and unknown layers are refused with an error.
+    void SetLayerWeight(int layer, float weight);
+    // The weights of the current state's blend tree on a layer, one per motion; empty for a
+    // state that plays one clip.
+    std::vector<float> GetBlendWeights(int layer) const;
+    // The fade asked for by the last CrossFade on a layer, in seconds (0 after Play and
+    // transitions, which are instant).
+    float GetLayerFade(int layer) const;
 
     // Advances by `seconds` of frame time (the animator and state speeds apply).
     void Advance(float seconds);
@@ -69,6 +87,9 @@ private:
         int state = 0;
         double time = 0.0;         // clip seconds since the state began
         bool atStart = true;       // events at the start time are still due
+        double length = 0.0;       // the state's length when `time` was last set; 0 before its first step
+        float weight = 1.f;
+        float fade = 0.f;
     };
 
     bool EnsureController();
@@ -83,6 +104,13 @@ private:
     void Dispatch(const AnimationEvent& event, const Ref<Animator>& self);
     void WarnOnce(const std::string& key, const std::string& message) const;
     void StepLayer(int layerIndex, double seconds);
+    std::vector<float> BlendWeights(const AnimatorState& state) const;
+    // The state's length with the parameters as they are now.
+    double LengthNow(const AnimatorState& state) const;
+    // Keeps normalised time where it was when a blend tree's length changes with its weights.
+    double SyncLength(int layerIndex);
+    // The clip whose events a state fires: its own, or its blend tree's heaviest motion.
+    const AnimationClip* EventClip(const AnimatorState& state) const;
 
     std::string controllerPath_;
     float speed_ = 1.f;

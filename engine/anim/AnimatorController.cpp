@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -69,6 +70,52 @@ const AnimationClip* AnimatorController::ClipOf(const AnimatorState& state) cons
 float AnimatorController::StateLength(const AnimatorState& state) const {
     const AnimationClip* clip = ClipOf(state);
     return clip ? clip->length : 1.f;
+}
+
+float AnimatorController::BlendLength(const AnimatorState& state, const std::vector<float>& weights) const {
+    const auto& children = state.blendTree.children;
+    double length = 0.0;
+    double total = 0.0;
+    for (size_t i = 0; i < children.size() && i < weights.size(); ++i) {
+        const int clip = children[i].clipIndex;
+        const double clipLength = clip >= 0 && clip < static_cast<int>(clips_.size()) ? clips_[clip].length : 1.0;
+        length += weights[i] * clipLength / children[i].timeScale;
+        total += weights[i];
+    }
+    return total > 0.0 && length > 0.0 ? static_cast<float>(length / total) : 1.f;
+}
+
+void AnimatorController::ResolveBlendTree(AnimatorState& state, const std::function<int(const std::string&)>& findClip,
+                                          const std::function<void(const std::string&)>& fail) {
+    BlendTree& tree = state.blendTree;
+    auto floatParameter = [&](const std::string& name, const char* axis) {
+        const int index = FindParameter(name);
+        if (index < 0) fail(fmt::format("state '{}': blend {} parameter '{}' not found; 0 is used", state.name, axis, name));
+        else if (parameters_[index].type != ParameterType::Float)
+            fail(fmt::format("state '{}': blend {} parameter '{}' is not a float; 0 is used", state.name, axis, name));
+        else return index;
+        return -1;
+    };
+    tree.parameterIndex = floatParameter(tree.blendParameter, "x");
+    tree.parameterYIndex = tree.IsTwoDimensional() ? floatParameter(tree.blendParameterY, "y") : -1;
+    for (auto& child : tree.children) {
+        child.clipIndex = -1;
+        if (!child.clip.empty()) {
+            child.clipIndex = findClip(child.clip);
+            if (child.clipIndex < 0) fail(fmt::format("state '{}': blend clip '{}' not found", state.name, child.clip));
+        }
+        if (!IsValidNumber(child.threshold)) child.threshold = 0.f;
+        if (!IsValidNumber(child.position.x) || !IsValidNumber(child.position.y)) child.position = glm::vec2(0.f);
+        if (!IsValidNumber(child.timeScale) || child.timeScale <= 0.f) {
+            fail(fmt::format("state '{}': blend clip '{}' has time scale {}; 1 is used", state.name, child.clip,
+                             child.timeScale));
+            child.timeScale = 1.f;
+        }
+    }
+    if (!tree.IsTwoDimensional()) {
+        std::stable_sort(tree.children.begin(), tree.children.end(),
+                         [](const BlendTreeChild& a, const BlendTreeChild& b) { return a.threshold < b.threshold; });
+    }
 }
 
 size_t AnimatorController::Resolve(const std::string& label) {
@@ -135,12 +182,19 @@ size_t AnimatorController::Resolve(const std::string& label) {
                 state.speed = 1.f;
             }
             state.clipIndex = -1;
-            if (!state.clip.empty()) {
+            if (state.IsBlendTree()) {
+                if (!state.clip.empty()) fail(fmt::format("state '{}' has a clip and a blend tree; the tree is used", state.name));
+                ResolveBlendTree(state, findClip, fail);
+            } else if (!state.clip.empty()) {
                 state.clipIndex = findClip(state.clip);
                 if (state.clipIndex < 0) fail(fmt::format("state '{}': clip '{}' not found", state.name, state.clip));
             }
         }
         if (layer.states.empty()) fail(fmt::format("layer '{}' has no states", layer.name));
+        if (!IsValidNumber(layer.defaultWeight) || layer.defaultWeight < 0.f || layer.defaultWeight > 1.f) {
+            fail(fmt::format("layer '{}' has weight {}; 1 is used", layer.name, layer.defaultWeight));
+            layer.defaultWeight = 1.f;
+        }
         layer.defaultStateIndex = 0;
         if (!layer.defaultState.empty()) {
             const int index = layer.FindState(layer.defaultState);
@@ -183,6 +237,7 @@ size_t AnimatorController::Resolve(const std::string& label) {
             return false;
         });
     }
+    problems_ = problems;
     return problems;
 }
 

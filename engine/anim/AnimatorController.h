@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     // Checks the data and resolves names to indices; `label` names the controller in errors.
     // Returns the number of problems found.
     size_t Resolve(const std::string& label);
+    // What the last Resolve found.
+    size_t ProblemCount() const { return problems_; }
 
     const std::vector<AnimatorControllerParameter>& Parameters() const { return parameters_; }
     const std::vector<AnimationClip>& Clips() const { return clips_; }
@@ -36,8 +39,11 @@ public:
     int FindParameter(const std::string& name) const;
     const AnimationClip* ClipOf(const AnimatorState& state) const;
     // The length normalised time is measured in: the clip's length, or 1 s for a state
-    // without a clip.
+    // without a clip. A blend tree's length depends on its weights (Animator works it out).
     float StateLength(const AnimatorState& state) const;
+    // A blend tree's length for these weights (one per child): the weighted clip lengths,
+    // each over its time scale; 1 s when nothing weighs.
+    float BlendLength(const AnimatorState& state, const std::vector<float>& weights) const;
 
     // Cached per path; null (with an error) when neither file exists or it cannot be read.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);
@@ -46,9 +52,13 @@ public:
     static void ClearCache();
 
 private:
+    void ResolveBlendTree(AnimatorState& state, const std::function<int(const std::string&)>& findClip,
+                          const std::function<void(const std::string&)>& fail);
+
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<AnimationClip> clips_;
     std::vector<AnimatorLayer> layers_;
+    size_t problems_ = 0;
 };
 
 }  // namespace engine::anim

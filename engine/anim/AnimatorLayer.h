@@ -15,6 +15,9 @@ struct AnimatorLayer {
     std::string defaultState;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
+    // How much the layer counts over the ones before it (0 to 1); the drawing back-end blends
+    // by it, and events fire whatever it is.
+    float defaultWeight = 1.f;
 
     // Resolved when the controller loads.
     int defaultStateIndex = 0;
@@ -24,6 +27,7 @@ struct AnimatorLayer {
         v.Field("defaultState", defaultState);
         v.Field("states", states);
         v.Field("transitions", transitions);
+        v.Field("defaultWeight", defaultWeight);
     }
 
     int FindState(const std::string& stateName) const {

@@ -45,6 +45,10 @@ void JsonFieldReader::Visit(std::string_view name, const FieldSlot& slot) {
     Read(*it, prefix_.empty() ? std::string(name) : prefix_ + "." + std::string(name), slot);
 }
 
+void JsonFieldReader::Report(std::string_view field, std::string_view problem) {
+    Fail(prefix_.empty() ? std::string(field) : prefix_ + "." + std::string(field), problem);
+}
+
 void JsonFieldReader::Fail(const std::string& path, std::string_view problem) {
     ++*errors_;
     Log::Error("{}: {} field '{}': {}", *file_, *owner_, path, problem);

@@ -19,6 +19,9 @@ public:
 
     void Visit(std::string_view name, const FieldSlot& slot) override;
     size_t ErrorCount() const { return *errors_; }
+    // For a value that reads well but names something unusable (a missing asset): logs it
+    // like a wrong value, naming the file and the field, and counts it as an error.
+    void Report(std::string_view field, std::string_view problem);
     // The root only groups the objects (a scene file's roots): "#" alone names nothing.
     void SetRootIsContainer(bool container) { rootIsContainer_ = container; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/Instantiate.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Content.h"
@@ -60,6 +61,41 @@ TEST_F(ControllerFiles, MalformedFilesAreReportedAndGiveNoController) {
     EXPECT_TRUE(capture->Contains(LogLevel::Error, "Broken.controller"));
     EXPECT_EQ(AnimatorController::Load("Test/Nothing"), nullptr);
     EXPECT_TRUE(capture->Contains(LogLevel::Error, "Animator controller 'Test/Nothing' not found"));
+}
+
+TEST_F(ControllerFiles, ATemplateWithAMissingOrMalformedControllerLoadsTheRestAndNamesTheField) {
+    RegisterAnimTypes();
+    Write("Resources/Test/Problems.controller", R"({"layers": [{"states": [{"name": "a"}],
+        "transitions": [{"from": "a", "to": "gone", "hasExitTime": true}]}]})");
+    Write("Resources/Test/Hero.prefab", R"({"name": "Hero",
+        "components": [{"type": "Animator", "fields": {"controller": "Test/Missing", "speed": 2}}],
+        "children": [
+          {"name": "Arm", "components": [{"type": "Animator", "fields": {"controller": "Test/Wave", "speed": 3}}]},
+          {"name": "Leg", "components": [{"type": "Animator", "fields": {"controller": "Test/Broken", "speed": 4}}]},
+          {"name": "Tail", "components": [{"type": "Animator", "fields": {"controller": "Test/Problems", "speed": 5}}]}]})");
+    ScopedLogCapture capture;
+    GameObject* hero = Instantiate("Test/Hero");
+    ASSERT_NE(hero, nullptr);
+    for (const char* text : {"'Test/Missing' is missing or cannot be read", "'Test/Broken' is missing or cannot be read",
+                             "'Test/Problems' has 1 problem"}) {
+        bool named = false;
+        for (const auto& record : capture->Records()) {
+            const auto& m = record.message;
+            named |= record.level == LogLevel::Error && m.find(text) != std::string::npos &&
+                     m.find("Hero.prefab") != std::string::npos && m.find("field 'controller'") != std::string::npos;
+        }
+        EXPECT_TRUE(named) << text;
+    }
+    EXPECT_FALSE(capture->Contains(LogLevel::Error, "'Test/Wave'"));
+
+    auto speedOf = [&](const char* path) { return hero->GetTransform().Find(path)->GetGameObject().GetComponent<Animator>()->Speed(); };
+    EXPECT_FLOAT_EQ(hero->GetComponent<Animator>()->Speed(), 2.f);
+    EXPECT_FLOAT_EQ(speedOf("Arm"), 3.f);
+    EXPECT_FLOAT_EQ(speedOf("Leg"), 4.f);
+    EXPECT_FLOAT_EQ(speedOf("Tail"), 5.f);
+    EXPECT_EQ(hero->GetComponent<Animator>()->Controller(), nullptr);
+    EXPECT_NE(hero->GetTransform().Find("Arm")->GetGameObject().GetComponent<Animator>()->Controller(), nullptr);
+    engine.Steps(3, 0.1f);  // the animators without a controller idle quietly
 }
 
 TEST(SplashContent, LoadsWithoutProblems) {

@@ -106,7 +106,16 @@ void ParticleSystem::Simulate(float seconds) {
 
     const float cycle = CycleLength();
     float remaining = seconds;
+    int cycles = 0;
     while (remaining > 0.f && emitting_) {
+        if (cycles == kMaxCyclesPerStep) {
+            if (!cyclesWarned_) {
+                Log::Error("ParticleSystem on '{}': a step of {} s spans more than {} cycles; the rest is dropped", Name(),
+                           seconds, kMaxCyclesPerStep);
+                cyclesWarned_ = true;
+            }
+            break;
+        }
         const float start = time_;
         // Reaching the end is decided on the remaining time, not on `end`, which rounding
         // could leave a hair short of the cycle forever.
@@ -138,6 +147,7 @@ void ParticleSystem::Simulate(float seconds) {
         time_ = end;
         remaining = cycleEnds ? remaining - span : 0.f;
         if (cycleEnds) {
+            ++cycles;
             if (loop_) time_ = 0.f;
             else emitting_ = false;
         }

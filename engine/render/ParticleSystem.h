@@ -25,6 +25,8 @@ class ParticleSystem : public Component {
 public:
     // The shortest cycle, so that a cycle of zero length cannot spin a frame forever.
     static constexpr float kMinimumDuration = 0.01f;
+    // The most cycles one step runs; the rest of a longer step is dropped with an error.
+    static constexpr int kMaxCyclesPerStep = 1000;
 
     std::string TypeName() const override { return "ParticleSystem"; }
     void Fields(FieldVisitor& v) override;
@@ -95,6 +97,7 @@ private:
     double rateCarry_ = 0.0;  // the part of a particle the rate owes from earlier frames
     int64_t emitted_ = 0;
     bool durationWarned_ = false;
+    bool cyclesWarned_ = false;
     std::vector<Particle> particles_;
 };
 

@@ -143,6 +143,15 @@ TEST_F(Particles, LimitsGuardAgainstRunawayData) {
     zero->Simulate(0.1f);
     EXPECT_EQ(log->Count(LogLevel::Error, "duration"), 1u);
 
+    // A step far longer than the cycle runs a bounded number of cycles and says so.
+    ParticleSystem* runaway = Make({.duration = 0.01f, .bursts = {{0.f, 1}}});
+    runaway->Play();
+    runaway->Simulate(1e6f);
+    EXPECT_EQ(runaway->EmittedCount(), ParticleSystem::kMaxCyclesPerStep);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "the rest is dropped"));
+    runaway->Simulate(0.015f);
+    EXPECT_EQ(runaway->EmittedCount(), ParticleSystem::kMaxCyclesPerStep + 2);
+
     ParticleSystem* capped = Make({.duration = 5, .bursts = {{0.f, 5000}}});
     capped->Play();
     capped->Simulate(0.1f);

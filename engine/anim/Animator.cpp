@@ -217,6 +217,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedTransitio
 
 void Animator::CrossFadeInFixedTime(const std::string& stateName, float fixedTransitionDuration, int layer,
                                     std::optional<float> fixedTimeOffset) {
+    EnsureController();
     std::optional<float> normalized;
     if (fixedTimeOffset && layer >= 0 && layer < LayerCount()) {
         const AnimatorLayer& data = controller_->Layers()[layer];

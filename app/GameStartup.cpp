@@ -7,6 +7,8 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/RegisterDiTypes.h"
+#include "engine/physics/BulletPhysicsWorld.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
@@ -49,6 +51,7 @@ bool PrepareGame(const AppOptions& options) {
     engine::ui::RegisterUiTypes();
     engine::anim::RegisterAnimTypes();
     engine::RegisterRenderTypes();
+    engine::RegisterPhysicsTypes();
     engine::RegisterDiTypes();
     Orvik::RegisterFrameworkTypes();
     RegisterGameDataTypes();
@@ -100,7 +103,9 @@ int RunGame(const AppOptions& options) {
     engine::ManualClock clock;
     int exitCode = 0;
     {
-        engine::Engine engine(clock);
+        engine::Engine::Options engineOptions;
+        engineOptions.physics = std::make_shared<engine::physics::BulletPhysicsWorld>(engine::physics::PhysicsSettings::Load());
+        engine::Engine engine(clock, engineOptions);
         if (!LoadStartScene()) return 1;
         const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
         int64_t ran = 0;

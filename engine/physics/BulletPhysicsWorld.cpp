@@ -1,0 +1,1254 @@
+#include "engine/physics/BulletPhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine::physics {
+namespace {
+
+btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
+btQuaternion ToBt(const glm::quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+btTransform ToBt(const glm::vec3& p, const glm::quat& q) { return btTransform(ToBt(q), ToBt(p)); }
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::quat& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+bool SamePose(const glm::vec3& p1, const glm::quat& q1, const glm::vec3& p2, const glm::quat& q2) {
+    constexpr float kPositionTolerance = 1e-6f;
+    constexpr float kRotationTolerance = 1e-7f;
+    const glm::vec3 d = p1 - p2;
+    if (std::abs(d.x) > kPositionTolerance || std::abs(d.y) > kPositionTolerance || std::abs(d.z) > kPositionTolerance)
+        return false;
+    return std::abs(std::abs(glm::dot(q1, q2)) - 1.f) <= kRotationTolerance;
+}
+
+// A rotation whose x axis is `primary` and whose y axis is `secondary` made square to it.
+btMatrix3x3 BasisFromAxes(glm::vec3 primary, glm::vec3 secondary) {
+    primary = glm::length(primary) > 1e-6f ? glm::normalize(primary) : glm::vec3(1, 0, 0);
+    secondary = secondary - primary * glm::dot(primary, secondary);
+    if (glm::length(secondary) < 1e-6f) {
+        secondary = std::abs(primary.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        secondary = secondary - primary * glm::dot(primary, secondary);
+    }
+    secondary = glm::normalize(secondary);
+    const glm::vec3 third = glm::cross(primary, secondary);
+    return btMatrix3x3(primary.x, secondary.x, third.x, primary.y, secondary.y, third.y, primary.z, secondary.z,
+                       third.z);
+}
+
+float Radians(float degrees) { return degrees * float(SIMD_PI) / 180.f; }
+
+// The collider's frame (its object's position and rotation, moved by its scaled centre).
+btTransform ColliderWorldPose(const Collider& collider, const ColliderShape& shape) {
+    const Transform& t = collider.GetTransform();
+    const glm::quat rotation = t.Rotation();
+    return ToBt(t.Position() + rotation * (shape.center * t.LossyScale()), rotation);
+}
+
+}  // namespace
+
+class BulletPhysicsWorld::Impl {
+public:
+    struct Record;
+
+    // One registered collider and the Bullet shape made for it.
+    struct ColliderEntry {
+        Collider* collider = nullptr;
+        Ref<Collider> ref;
+        std::unique_ptr<btCollisionShape> shape;
+        ColliderShape built;
+        uint64_t serial = 0;             // registration order, for a stable order of contact sides
+        bool trigger = false;
+        Record* body = nullptr;          // the body it belongs to, null when static
+        std::unique_ptr<Record> own;     // its own Bullet object: a static collider or a trigger
+        btTransform offset = btTransform::getIdentity();  // its frame in its body's frame
+        bool onBodyObject = true;        // on the body's own object (its offset moves only with the centre)
+    };
+
+    // One Bullet object: a body, a static collider or a trigger.
+    struct Record {
+        enum class Kind { Body, Static, Trigger };
+        Kind kind = Kind::Body;
+        Rigidbody* rigidbody = nullptr;           // Body only
+        Ref<Rigidbody> rigidbodyRef;
+        std::vector<ColliderEntry*> children;     // the colliders in its shape, by child index
+        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btCollisionShape> placeholder;  // a body with no solid collider
+        std::unique_ptr<btRigidBody> object;
+        bool inWorld = false;
+        int layer = 0;
+        bool kinematic = false;
+        Record* follows = nullptr;                // a trigger on a body: the body it rides with
+        std::optional<glm::vec3> movePosition;
+        std::optional<glm::quat> moveRotation;
+        glm::vec3 lastPosition{0.f};
+        glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 stepVelocity{0.f};              // velocity as the step began
+        bool reportedBadPose = false;
+
+        // The collider of a child shape (Bullet's child index; -1 for a shape that is not compound).
+        ColliderEntry* EntryAt(int index) const {
+            if (children.size() == 1) return children.front();
+            if (index >= 0 && index < static_cast<int>(children.size())) return children[index];
+            return nullptr;
+        }
+        Collider* ColliderAt(int index) const {
+            ColliderEntry* entry = EntryAt(index);
+            return entry ? entry->collider : nullptr;
+        }
+    };
+
+    struct JointEntry {
+        Joint* joint = nullptr;
+        std::unique_ptr<btTypedConstraint> constraint;
+        Record* a = nullptr;
+        Record* b = nullptr;
+        bool reportedMissingBody = false;
+    };
+
+    struct PairKey {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const {
+            return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
+        }
+    };
+    // The contact of two colliders in one step; points are kept as seen from `a`.
+    struct Pair {
+        PairKey key;
+        Record* recordA = nullptr;
+        Record* recordB = nullptr;
+        bool trigger = false;
+        bool touching = false;
+        std::vector<ContactPoint> points;
+    };
+
+    enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+    struct Event {
+        EventKind kind;
+        Ref<Collider> a, b;
+        Ref<Rigidbody> bodyA, bodyB;
+        glm::vec3 velocityA{0.f}, velocityB{0.f};
+        std::vector<ContactPoint> points;  // seen from a
+    };
+
+    explicit Impl(PhysicsSettings s)
+        : settings(std::move(s)),
+          dispatcher(&configuration),
+          world(&dispatcher, &broadphase, &solver, &configuration) {
+        world.setGravity(ToBt(settings.gravity));
+        world.setInternalTickCallback(&Impl::PreTick, this, true);
+    }
+
+    ~Impl() {
+        for (auto& joint : joints) DetachJoint(*joint);
+        for (auto& entry : colliders) {
+            if (entry->own) RemoveFromWorld(*entry->own);
+            entry->collider->world_ = nullptr;
+        }
+        for (auto& body : bodies) {
+            RemoveFromWorld(*body);
+            body->rigidbody->world_ = nullptr;
+        }
+        for (auto& joint : joints) joint->joint->world_ = nullptr;
+    }
+
+    // ---- registration ----
+
+    void AddCollider(Collider& collider) {
+        if (colliderIndex.count(&collider)) return;
+        auto entry = std::make_unique<ColliderEntry>();
+        entry->collider = &collider;
+        entry->ref = Ref<Collider>(collider);
+        entry->serial = ++serials;
+        colliderIndex[&collider] = entry.get();
+        colliders.push_back(std::move(entry));
+        structureDirty = true;
+    }
+
+    void RemoveCollider(Collider& collider) {
+        auto it = colliderIndex.find(&collider);
+        if (it == colliderIndex.end()) return;
+        ColliderEntry* entry = it->second;
+        DetachCollider(*entry);
+        colliderIndex.erase(it);
+        ForgetPairsOf(&collider);
+        std::erase_if(colliders, [&](const auto& e) { return e.get() == entry; });
+        structureDirty = true;
+    }
+
+    void ColliderChanged(Collider& collider) {
+        auto it = colliderIndex.find(&collider);
+        if (it == colliderIndex.end()) return;
+        DetachCollider(*it->second);
+        structureDirty = true;
+    }
+
+    void AddRigidbody(Rigidbody& body) {
+        if (bodyIndex.count(&body)) return;
+        auto record = std::make_unique<Record>();
+        record->kind = Record::Kind::Body;
+        record->rigidbody = &body;
+        record->rigidbodyRef = Ref<Rigidbody>(body);
+        record->kinematic = body.IsKinematic();
+        const Transform& t = body.GetTransform();
+        record->lastPosition = t.Position();
+        record->lastRotation = t.Rotation();
+        record->placeholder = std::make_unique<btSphereShape>(0.05f);
+        btRigidBody::btRigidBodyConstructionInfo info(body.Mass(), nullptr, record->placeholder.get());
+        record->object = std::make_unique<btRigidBody>(info);
+        record->object->setUserPointer(record.get());
+        record->object->setWorldTransform(ToBt(record->lastPosition, record->lastRotation));
+        record->object->setInterpolationWorldTransform(record->object->getWorldTransform());
+        bodyIndex[&body] = record.get();
+        bodies.push_back(std::move(record));
+        structureDirty = true;
+    }
+
+    void RemoveRigidbody(Rigidbody& body) {
+        auto it = bodyIndex.find(&body);
+        if (it == bodyIndex.end()) return;
+        Record* record = it->second;
+        for (auto& joint : joints)
+            if (joint->a == record || joint->b == record) DetachJoint(*joint);
+        for (auto& entry : colliders)
+            if (entry->body == record || (entry->own && entry->own->follows == record)) DetachCollider(*entry);
+        RemoveFromWorld(*record);
+        pendingRebuild.erase(record);
+        bodyIndex.erase(it);
+        std::erase_if(bodies, [&](const auto& r) { return r.get() == record; });
+        structureDirty = true;
+    }
+
+    void RigidbodyChanged(Rigidbody& body) {
+        Record* record = Find(body);
+        if (!record) return;
+        const bool switched = record->kinematic != body.IsKinematic();
+        record->kinematic = body.IsKinematic();
+        if (!record->inWorld) return;  // the next flush builds it with the new settings
+        if (switched) {
+            // A dynamic body takes its pose from where the transform (or a pending move) puts it.
+            record->object->setLinearVelocity(btVector3(0, 0, 0));
+            record->object->setAngularVelocity(btVector3(0, 0, 0));
+            record->movePosition.reset();
+            record->moveRotation.reset();
+        }
+        AddToWorld(*record);
+    }
+
+    void AddJoint(Joint& joint) {
+        for (auto& j : joints)
+            if (j->joint == &joint) return;
+        auto entry = std::make_unique<JointEntry>();
+        entry->joint = &joint;
+        joints.push_back(std::move(entry));
+        structureDirty = true;
+    }
+
+    void RemoveJoint(Joint& joint) {
+        for (auto& j : joints)
+            if (j->joint == &joint) DetachJoint(*j);
+        std::erase_if(joints, [&](const auto& j) { return j->joint == &joint; });
+    }
+
+    Record* Find(const Rigidbody& body) {
+        Flush();
+        auto it = bodyIndex.find(const_cast<Rigidbody*>(&body));
+        return it == bodyIndex.end() ? nullptr : it->second;
+    }
+
+    // ---- building ----
+
+    // Brings the Bullet objects in line with the registered components.
+    void Flush() {
+        if (!structureDirty) return;
+        structureDirty = false;
+        std::unordered_set<Record*> rebuild;
+        for (auto& entry : colliders) {
+            Record* owner = OwnerBody(*entry->collider);
+            const bool trigger = entry->collider->IsTrigger();
+            const bool built = entry->shape != nullptr;
+            if (built && owner == entry->body && trigger == entry->trigger) continue;
+            if (built) DetachCollider(*entry);
+            if (entry->body) rebuild.insert(entry->body);
+            AttachCollider(*entry, owner);
+            if (entry->body && !entry->trigger) rebuild.insert(entry->body);
+        }
+        rebuild.insert(pendingRebuild.begin(), pendingRebuild.end());
+        pendingRebuild.clear();
+        for (auto& body : bodies)
+            if (!body->inWorld) rebuild.insert(body.get());
+        // In registration order, so the world is built the same way on every run.
+        for (auto& body : bodies)
+            if (rebuild.count(body.get())) BuildBody(*body);
+        for (auto& joint : joints)
+            if (!joint->constraint) AttachJoint(*joint);
+    }
+
+    // The nearest registered body on the collider's object or above it.
+    Record* OwnerBody(const Collider& collider) {
+        for (const Transform* t = &collider.GetTransform(); t; t = t->Parent()) {
+            for (auto& component : t->GetGameObject().Components()) {
+                auto* body = dynamic_cast<Rigidbody*>(component.get());
+                if (!body) continue;
+                auto it = bodyIndex.find(body);
+                if (it != bodyIndex.end()) return it->second;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<btCollisionShape> MakeShape(ColliderEntry& entry) {
+        Collider& collider = *entry.collider;
+        ColliderShape shape = collider.Shape();
+        const glm::vec3 scale = glm::abs(collider.GetTransform().LossyScale());
+        const std::string& name = collider.GetGameObject().Name();
+        auto positive = [&](float value, const char* what) {
+            if (std::isfinite(value) && value >= 0.f) return value;
+            Log::Error("{} on '{}': {} {} must be zero or more; 0 is used", collider.TypeName(), name, what, value);
+            return 0.f;
+        };
+        if (!Finite(shape.center)) {
+            Log::Error("{} on '{}': the centre is not finite; the origin is used", collider.TypeName(), name);
+            shape.center = glm::vec3(0.f);
+        }
+        entry.built = shape;
+        switch (shape.kind) {
+            case ColliderShape::Kind::Sphere: {
+                const float radius = positive(shape.radius, "radius") * std::max({scale.x, scale.y, scale.z});
+                return std::make_unique<btSphereShape>(radius);
+            }
+            case ColliderShape::Kind::Box: {
+                glm::vec3 half = glm::abs(shape.halfExtents);
+                if (!Finite(half)) {
+                    Log::Error("{} on '{}': the size is not finite; a unit box is used", collider.TypeName(), name);
+                    half = glm::vec3(0.5f);
+                }
+                return std::make_unique<btBoxShape>(ToBt(half * scale));
+            }
+            case ColliderShape::Kind::Capsule: {
+                int axis = shape.direction;
+                if (axis < 0 || axis > 2) {
+                    Log::Error("{} on '{}': direction {} must be 0, 1 or 2; 1 (y) is used", collider.TypeName(), name,
+                               axis);
+                    axis = 1;
+                }
+                const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+                const float radius = positive(shape.radius, "radius") * std::max(scale[a], scale[b]);
+                const float height = std::max(0.f, positive(shape.height, "height") * scale[axis] - 2.f * radius);
+                if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, height);
+                if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, height);
+                return std::make_unique<btCapsuleShape>(radius, height);
+            }
+        }
+        return std::make_unique<btSphereShape>(0.f);
+    }
+
+    void AttachCollider(ColliderEntry& entry, Record* owner) {
+        entry.shape = MakeShape(entry);
+        entry.trigger = entry.collider->IsTrigger();
+        entry.body = owner;
+        entry.onBodyObject = !owner || &owner->rigidbody->GetGameObject() == &entry.collider->GetGameObject();
+        if (owner) entry.offset = OffsetInBody(entry, *owner);
+        if (owner && !entry.trigger) return;  // joins the body's shape when the body is built
+
+        auto record = std::make_unique<Record>();
+        record->kind = entry.trigger ? Record::Kind::Trigger : Record::Kind::Static;
+        record->follows = owner;
+        record->children.push_back(&entry);
+        const Transform& t = entry.collider->GetTransform();
+        record->lastPosition = t.Position();
+        record->lastRotation = t.Rotation();
+        btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, entry.shape.get());
+        info.m_friction = entry.collider->Friction();
+        info.m_restitution = entry.collider->Bounciness();
+        record->object = std::make_unique<btRigidBody>(info);
+        record->object->setUserPointer(record.get());
+        record->object->setWorldTransform(owner ? BodyPose(*owner) * entry.offset : ColliderWorldPose(*entry.collider, entry.built));
+        record->object->setInterpolationWorldTransform(record->object->getWorldTransform());
+        int flags = record->object->getCollisionFlags();
+        if (entry.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (owner) {
+            // Rides with its body, so it is moved (kinematically) rather than static.
+            flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+        }
+        record->object->setCollisionFlags(flags);
+        if (owner) record->object->setActivationState(DISABLE_DEACTIVATION);
+        record->layer = entry.collider->GetGameObject().Layer();
+        entry.own = std::move(record);
+        AddToWorld(*entry.own);
+    }
+
+    void DetachCollider(ColliderEntry& entry) {
+        if (entry.own) {
+            RemoveFromWorld(*entry.own);
+            entry.own.reset();
+        }
+        if (entry.body && !entry.trigger) {
+            auto& children = entry.body->children;
+            if (std::find(children.begin(), children.end(), &entry) != children.end()) {
+                std::erase(children, &entry);
+                structureDirty = true;
+                pendingRebuild.insert(entry.body);  // rebuilt at the next flush
+            }
+        }
+        entry.body = nullptr;
+        entry.shape.reset();
+        structureDirty = true;
+    }
+
+    btTransform BodyPose(const Record& body) const { return body.object->getWorldTransform(); }
+
+    // The collider's frame in its body's frame, from the transforms as they are now.
+    btTransform OffsetInBody(const ColliderEntry& entry, const Record& body) const {
+        const Transform& bodyTransform = body.rigidbody->GetTransform();
+        const btTransform bodyPose = ToBt(bodyTransform.Position(), bodyTransform.Rotation());
+        return bodyPose.inverse() * ColliderWorldPose(*entry.collider, entry.built);
+    }
+
+    void BuildBody(Record& record) {
+        pendingRebuild.erase(&record);
+        RemoveFromWorld(record);
+        record.children.clear();
+        for (auto& entry : colliders)
+            if (entry->body == &record && !entry->trigger && entry->shape) record.children.push_back(entry.get());
+        record.compound.reset();
+        btCollisionShape* shape = record.placeholder.get();
+        if (record.children.size() == 1 && record.children.front()->onBodyObject &&
+            record.children.front()->built.center == glm::vec3(0.f)) {
+            shape = record.children.front()->shape.get();
+        } else if (!record.children.empty()) {
+            record.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(record.children.size()));
+            for (ColliderEntry* child : record.children) record.compound->addChildShape(child->offset, child->shape.get());
+            shape = record.compound.get();
+        }
+        record.object->setCollisionShape(shape);
+        if (!record.children.empty()) {
+            record.object->setFriction(record.children.front()->collider->Friction());
+            record.object->setRestitution(record.children.front()->collider->Bounciness());
+        }
+        AddToWorld(record);
+    }
+
+    // Puts the record in the world with its current settings (again, when it was there).
+    void AddToWorld(Record& record) {
+        if (record.inWorld) {
+            world.removeRigidBody(record.object.get());
+            record.inWorld = false;
+        }
+        btRigidBody& object = *record.object;
+        int group = 0, mask = 0;
+        if (record.kind == Record::Kind::Body) {
+            ApplyBodySettings(record);
+            record.layer = record.rigidbody->GetGameObject().Layer();
+            if (!record.children.empty()) {
+                group = static_cast<int>(1u << std::clamp(record.layer, 0, 31));
+                mask = static_cast<int>(settings.CollisionMask(record.layer));
+            }
+        } else {
+            group = static_cast<int>(1u << std::clamp(record.layer, 0, 31));
+            mask = static_cast<int>(settings.CollisionMask(record.layer));
+        }
+        world.addRigidBody(&object, group, mask);
+        record.inWorld = true;
+        if (record.kind == Record::Kind::Body) object.setGravity(BodyGravity(*record.rigidbody));
+    }
+
+    void RemoveFromWorld(Record& record) {
+        if (!record.inWorld) return;
+        world.removeRigidBody(record.object.get());
+        record.inWorld = false;
+    }
+
+    btVector3 BodyGravity(const Rigidbody& body) const {
+        if (!body.UseGravity()) return btVector3(0, 0, 0);
+        return ToBt(body.CustomGravity().value_or(settings.gravity));
+    }
+
+    // Bullet damps by (1 - d)^dt per step; this matches a drag that divides the velocity by
+    // (1 + drag x dt) each fixed step.
+    float DampingFor(float drag) const {
+        if (drag <= 0.f || stepLength <= 0.f) return 0.f;
+        const float kept = 1.f / (1.f + drag * stepLength);
+        return std::clamp(1.f - std::pow(kept, 1.f / stepLength), 0.f, 1.f);
+    }
+
+    void ApplyBodySettings(Record& record) {
+        Rigidbody& body = *record.rigidbody;
+        btRigidBody& object = *record.object;
+        object.setFlags(object.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        int flags = object.getCollisionFlags();
+        if (record.kinematic) {
+            object.setMassProps(0.f, btVector3(0, 0, 0));
+            flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+            object.setCollisionFlags(flags);
+            object.setLinearVelocity(btVector3(0, 0, 0));
+            object.setAngularVelocity(btVector3(0, 0, 0));
+            object.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            btVector3 inertia(0, 0, 0);
+            const float mass = body.Mass();
+            if (record.children.empty()) {
+                inertia = btVector3(0.1f, 0.1f, 0.1f) * mass;  // a solid ball of half a unit radius
+            } else {
+                object.getCollisionShape()->calculateLocalInertia(mass, inertia);
+            }
+            object.setMassProps(mass, inertia);
+            flags &= ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+            object.setCollisionFlags(flags);
+            object.updateInertiaTensor();
+            if (object.getActivationState() == DISABLE_DEACTIVATION || object.getActivationState() == ISLAND_SLEEPING)
+                object.forceActivationState(ACTIVE_TAG);
+            object.setDeactivationTime(0.f);
+        }
+        const RigidbodyConstraints c = body.Constraints();
+        object.setLinearFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.f : 1.f,
+                                         HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.f : 1.f,
+                                         HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.f : 1.f));
+        object.setAngularFactor(btVector3(HasConstraint(c, RigidbodyConstraints::FreezeRotationX) ? 0.f : 1.f,
+                                          HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.f : 1.f,
+                                          HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.f : 1.f));
+        object.setDamping(DampingFor(body.Drag()), DampingFor(body.AngularDrag()));
+    }
+
+    void AttachJoint(JointEntry& entry) {
+        Joint& joint = *entry.joint;
+        auto* own = joint.GetGameObject().GetComponent<Rigidbody>();
+        auto ownIt = own ? bodyIndex.find(own) : bodyIndex.end();
+        if (ownIt == bodyIndex.end()) {
+            if (!entry.reportedMissingBody)
+                Log::Error("{} on '{}': its object has no enabled Rigidbody; the joint does nothing", joint.TypeName(),
+                           joint.GetGameObject().Name());
+            entry.reportedMissingBody = true;
+            return;
+        }
+        Record* a = ownIt->second;
+        Record* b = nullptr;
+        if (Rigidbody* connected = joint.ConnectedBody()) {
+            auto it = bodyIndex.find(connected);
+            if (it == bodyIndex.end()) return;  // joins once the connected body is in the world
+            b = it->second;
+            if (b == a) {
+                Log::Error("{} on '{}': connected to its own body; the joint does nothing", joint.TypeName(),
+                           joint.GetGameObject().Name());
+                return;
+            }
+        }
+        const Transform& t = joint.GetTransform();
+        const glm::vec3 anchor = t.TransformPoint(joint.Anchor());
+        const glm::vec3 axis = t.TransformDirection(joint.Axis());
+        btRigidBody& bodyA = *a->object;
+        btRigidBody& bodyB = b ? *b->object : btTypedConstraint::getFixedBody();
+        const btTransform poseB = b ? b->object->getWorldTransform() : btTransform::getIdentity();
+        if (auto* character = dynamic_cast<CharacterJoint*>(&joint)) {
+            const glm::vec3 swing = t.TransformDirection(character->SwingAxis());
+            const btTransform frame(BasisFromAxes(axis, swing), ToBt(anchor));
+            auto cone = std::make_unique<btConeTwistConstraint>(bodyA, bodyB, bodyA.getWorldTransform().inverse() * frame,
+                                                                poseB.inverse() * frame);
+            cone->setLimit(Radians(character->Swing1Limit()), Radians(character->Swing2Limit()),
+                           Radians(character->TwistLimit()));
+            entry.constraint = std::move(cone);
+        } else if (auto* hinge = dynamic_cast<HingeJoint*>(&joint)) {
+            // A Bullet hinge turns about the z axis of its frames.
+            btMatrix3x3 basis = BasisFromAxes(axis, glm::vec3(0, 1, 0));
+            const btVector3 x = basis.getColumn(0), y = basis.getColumn(1), z = basis.getColumn(2);
+            basis = btMatrix3x3(y.x(), z.x(), x.x(), y.y(), z.y(), x.y(), y.z(), z.z(), x.z());
+            const btTransform frame(basis, ToBt(anchor));
+            auto constraint = std::make_unique<btHingeConstraint>(bodyA, bodyB, bodyA.getWorldTransform().inverse() * frame,
+                                                                  poseB.inverse() * frame);
+            if (hinge->UseLimits()) constraint->setLimit(Radians(hinge->MinLimit()), Radians(hinge->MaxLimit()));
+            entry.constraint = std::move(constraint);
+        } else {
+            Log::Error("{} on '{}': not a joint kind this world knows", joint.TypeName(), joint.GetGameObject().Name());
+            return;
+        }
+        entry.a = a;
+        entry.b = b;
+        world.addConstraint(entry.constraint.get(), !joint.EnableCollision());
+    }
+
+    void DetachJoint(JointEntry& entry) {
+        if (entry.constraint) world.removeConstraint(entry.constraint.get());
+        entry.constraint.reset();
+        entry.a = entry.b = nullptr;
+        structureDirty = true;
+    }
+
+    // ---- stepping ----
+
+    // Brings Bullet's poses in line with the transforms: kinematic bodies go where their
+    // transform (or a move) puts them, static colliders follow their objects, and a dynamic body
+    // whose transform was set by hand is placed there.
+    void SyncFromTransforms(bool applyMoves) {
+        for (auto& record : bodies) SyncBody(*record, applyMoves);
+        for (auto& entry : colliders) {
+            if (!entry->own) {
+                if (entry->body && !entry->onBodyObject) SyncChildOffset(*entry);
+                continue;
+            }
+            Record& own = *entry->own;
+            if (entry->body) {
+                if (!entry->onBodyObject) entry->offset = OffsetInBody(*entry, *entry->body);
+                continue;  // rides with its body, placed as the step begins
+            }
+            SyncStatic(*entry, own);
+        }
+    }
+
+    void SyncBody(Record& record, bool applyMoves) {
+        if (!record.inWorld) return;
+        const Transform& t = record.rigidbody->GetTransform();
+        glm::vec3 position = t.Position();
+        glm::quat rotation = t.Rotation();
+        if (!Finite(position) || !Finite(rotation)) {
+            if (!record.reportedBadPose)
+                Log::Error("Rigidbody on '{}': its transform is not finite; the body stays where it was",
+                           record.rigidbody->GetGameObject().Name());
+            record.reportedBadPose = true;
+            return;
+        }
+        record.reportedBadPose = false;
+        btRigidBody& object = *record.object;
+        const int layer = record.rigidbody->GetGameObject().Layer();
+        if (layer != record.layer) AddToWorld(record);
+        if (record.kinematic) {
+            if (applyMoves && (record.movePosition || record.moveRotation)) {
+                position = record.movePosition.value_or(position);
+                rotation = record.moveRotation.value_or(rotation);
+            } else if (record.movePosition || record.moveRotation) {
+                return;  // a move is pending: the body stays where it is until the step
+            } else if (SamePose(position, rotation, record.lastPosition, record.lastRotation)) {
+                return;
+            }
+            // Only the current pose: the step derives the body's velocity from the move.
+            object.setWorldTransform(ToBt(position, rotation));
+            record.lastPosition = position;
+            record.lastRotation = rotation;
+            return;
+        }
+        if (SamePose(position, rotation, record.lastPosition, record.lastRotation)) return;
+        object.setWorldTransform(ToBt(position, rotation));
+        object.setInterpolationWorldTransform(object.getWorldTransform());
+        object.activate(true);
+        record.lastPosition = position;
+        record.lastRotation = rotation;
+    }
+
+    void SyncChildOffset(ColliderEntry& entry) {
+        Record& body = *entry.body;
+        if (!body.compound) return;
+        const btTransform offset = OffsetInBody(entry, body);
+        if (offset.getOrigin() == entry.offset.getOrigin() && offset.getBasis() == entry.offset.getBasis()) return;
+        entry.offset = offset;
+        auto it = std::find(body.children.begin(), body.children.end(), &entry);
+        if (it == body.children.end()) return;
+        body.compound->updateChildTransform(static_cast<int>(it - body.children.begin()), offset, true);
+        if (body.inWorld) world.updateSingleAabb(body.object.get());
+    }
+
+    void SyncStatic(ColliderEntry& entry, Record& own) {
+        const Transform& t = entry.collider->GetTransform();
+        const glm::vec3 position = t.Position();
+        const glm::quat rotation = t.Rotation();
+        const int layer = entry.collider->GetGameObject().Layer();
+        if (layer != own.layer) {
+            own.layer = layer;
+            AddToWorld(own);
+        }
+        if (SamePose(position, rotation, own.lastPosition, own.lastRotation)) return;
+        if (!Finite(position) || !Finite(rotation)) {
+            if (!own.reportedBadPose)
+                Log::Error("{} on '{}': its transform is not finite; the collider stays where it was",
+                           entry.collider->TypeName(), entry.collider->GetGameObject().Name());
+            own.reportedBadPose = true;
+            return;
+        }
+        own.reportedBadPose = false;
+        own.lastPosition = position;
+        own.lastRotation = rotation;
+        own.object->setWorldTransform(ColliderWorldPose(*entry.collider, entry.built));
+        own.object->setInterpolationWorldTransform(own.object->getWorldTransform());
+        if (own.inWorld) world.updateSingleAabb(own.object.get());
+    }
+
+    static void PreTick(btDynamicsWorld* dynamicsWorld, btScalar) {
+        static_cast<Impl*>(dynamicsWorld->getWorldUserInfo())->BeforeCollisions();
+    }
+
+    // Runs inside the step, after kinematic bodies took their new poses: triggers on bodies move
+    // with them and every body's velocity is noted for the contacts of this step.
+    void BeforeCollisions() {
+        for (auto& record : bodies) record->stepVelocity = ToGlm(record->object->getLinearVelocity());
+        for (auto& entry : colliders) {
+            if (!entry->own || !entry->body) continue;
+            Record& own = *entry->own;
+            own.object->setWorldTransform(BodyPose(*entry->body) * entry->offset);
+        }
+    }
+
+    void SyncToTransforms() {
+        for (auto& record : bodies) {
+            if (!record->inWorld) continue;
+            if (record->kinematic) {
+                if (!record->movePosition && !record->moveRotation) continue;
+                record->movePosition.reset();
+                record->moveRotation.reset();
+            }
+            const btTransform& pose = record->object->getWorldTransform();
+            Transform& t = record->rigidbody->GetTransform();
+            t.SetPosition(ToGlm(pose.getOrigin()));
+            t.SetRotation(ToGlm(pose.getRotation()));
+            record->lastPosition = t.Position();
+            record->lastRotation = t.Rotation();
+        }
+    }
+
+    void Step(float dt) {
+        if (!(dt > 0.f) || !std::isfinite(dt)) return;
+        Flush();
+        if (dt != stepLength) {
+            stepLength = dt;
+            for (auto& record : bodies)
+                if (record->inWorld)
+                    record->object->setDamping(DampingFor(record->rigidbody->Drag()),
+                                               DampingFor(record->rigidbody->AngularDrag()));
+        }
+        SyncFromTransforms(true);
+        world.stepSimulation(dt, 0, dt);
+        SyncToTransforms();
+        FindContacts();
+        Deliver();
+    }
+
+    // ---- contacts ----
+
+    void FindContacts() {
+        current.clear();
+        currentIndex.clear();
+        const int manifolds = dispatcher.getNumManifolds();
+        for (int i = 0; i < manifolds; ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            const int count = manifold->getNumContacts();
+            if (count == 0) continue;
+            auto* recordA = static_cast<Record*>(manifold->getBody0()->getUserPointer());
+            auto* recordB = static_cast<Record*>(manifold->getBody1()->getUserPointer());
+            if (!recordA || !recordB) continue;
+            for (int j = 0; j < count; ++j) {
+                const btManifoldPoint& point = manifold->getContactPoint(j);
+                ColliderEntry* entryA = recordA->EntryAt(point.m_index0);
+                ColliderEntry* entryB = recordB->EntryAt(point.m_index1);
+                if (!entryA || !entryB || entryA == entryB) continue;
+                Collider* a = entryA->collider;
+                Collider* b = entryB->collider;
+                ContactPoint contact;
+                contact.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+                contact.normal = ToGlm(point.m_normalWorldOnB);  // from b toward a
+                contact.separation = point.getDistance();
+                Record* ra = recordA;
+                Record* rb = recordB;
+                if (entryB->serial < entryA->serial) {
+                    std::swap(a, b);
+                    std::swap(ra, rb);
+                    contact.normal = -contact.normal;
+                }
+                contact.thisCollider = a;
+                contact.otherCollider = b;
+                const PairKey key{a, b};
+                auto [it, added] = currentIndex.try_emplace(key, current.size());
+                if (added) {
+                    Pair pair;
+                    pair.key = key;
+                    pair.recordA = ra;
+                    pair.recordB = rb;
+                    pair.trigger = a->IsTrigger() || b->IsTrigger();
+                    current.push_back(std::move(pair));
+                }
+                Pair& pair = current[it->second];
+                pair.touching = pair.touching || contact.separation <= 0.f;
+                pair.points.push_back(contact);
+            }
+        }
+
+        events.clear();
+        std::vector<PairKey> present;
+        present.reserve(current.size());
+        nearing.clear();
+        for (Pair& pair : current) {
+            const bool was = previous.count(pair.key) > 0;
+            // A solid pair, once touching, stays in contact while Bullet keeps points for it; a
+            // trigger pair overlaps only while a point is inside.
+            const bool now = pair.touching || (was && !pair.trigger);
+            const auto approach = approaching.find(pair.key);
+            if (!now) {
+                // Bullet keeps points a little before the shapes touch, and the solver may already
+                // slow the bodies then: the contact reports the velocities of the first sighting.
+                nearing[pair.key] = approach != approaching.end()
+                                        ? approach->second
+                                        : Velocities{VelocityOf(pair.recordA), VelocityOf(pair.recordB)};
+                continue;
+            }
+            present.push_back(pair.key);
+            if (was) continue;
+            Event event = MakeEvent(pair.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, pair);
+            if (approach != approaching.end()) {
+                event.velocityA = approach->second.a;
+                event.velocityB = approach->second.b;
+            }
+            events.push_back(std::move(event));
+        }
+        approaching.swap(nearing);
+        std::unordered_set<PairKey, PairKeyHash> presentSet(present.begin(), present.end());
+        for (const PreviousPair& old : previousOrder) {
+            if (presentSet.count(old.key)) continue;
+            Event event;
+            event.kind = old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+            event.a = Ref<Collider>(old.key.a);
+            event.b = Ref<Collider>(old.key.b);
+            event.bodyA = BodyOf(old.key.a);
+            event.bodyB = BodyOf(old.key.b);
+            events.push_back(std::move(event));
+        }
+        previous = std::move(presentSet);
+        previousOrder.clear();
+        for (const PairKey& key : present) previousOrder.push_back({key, current[currentIndex[key]].trigger});
+    }
+
+    Ref<Rigidbody> BodyOf(Collider* collider) {
+        auto it = colliderIndex.find(collider);
+        if (it == colliderIndex.end() || !it->second->body) return {};
+        return it->second->body->rigidbodyRef;
+    }
+
+    static glm::vec3 VelocityOf(const Record* record) {
+        if (!record) return glm::vec3(0.f);
+        if (record->kind == Record::Kind::Body) return record->stepVelocity;
+        return record->follows ? record->follows->stepVelocity : glm::vec3(0.f);
+    }
+
+    Event MakeEvent(EventKind kind, const Pair& pair) {
+        Event event;
+        event.kind = kind;
+        event.a = Ref<Collider>(pair.key.a);
+        event.b = Ref<Collider>(pair.key.b);
+        event.bodyA = BodyOf(pair.key.a);
+        event.bodyB = BodyOf(pair.key.b);
+        event.velocityA = VelocityOf(pair.recordA);
+        event.velocityB = VelocityOf(pair.recordB);
+        event.points = pair.points;
+        return event;
+    }
+
+    void ForgetPairsOf(Collider* collider) {
+        std::erase_if(approaching, [&](const auto& p) { return p.first.a == collider || p.first.b == collider; });
+        std::erase_if(previousOrder, [&](const PreviousPair& p) { return p.key.a == collider || p.key.b == collider; });
+        std::erase_if(previous, [&](const PairKey& k) { return k.a == collider || k.b == collider; });
+    }
+
+    // Sends each event to the collider's object and to its body's object, from each side.
+    void Deliver() {
+        if (events.empty()) return;
+        std::vector<Event> sending;
+        sending.swap(events);
+        Lifecycle::EnterHook();  // objects destroyed by a handler stay readable until all are sent
+        for (const Event& event : sending) {
+            DeliverSide(event, event.a, event.b, event.bodyA, event.bodyB, event.velocityA, event.velocityB, false);
+            DeliverSide(event, event.b, event.a, event.bodyB, event.bodyA, event.velocityB, event.velocityA, true);
+        }
+        Lifecycle::LeaveHook();
+    }
+
+    void DeliverSide(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other,
+                     const Ref<Rigidbody>& selfBody, const Ref<Rigidbody>& otherBody, const glm::vec3& selfVelocity,
+                     const glm::vec3& otherVelocity, bool flip) {
+        Collider* selfCollider = self.Get();
+        if (!selfCollider || !other) return;
+        std::vector<GameObject*> receivers{&selfCollider->GetGameObject()};
+        if (Rigidbody* body = selfBody.Get(); body && &body->GetGameObject() != receivers.front())
+            receivers.push_back(&body->GetGameObject());
+        std::vector<Ref<Component>> targets;
+        for (GameObject* object : receivers)
+            for (auto& component : object->Components())
+                if (dynamic_cast<Transform*>(component.get()) == nullptr) targets.emplace_back(component.get());
+
+        Collision collision;
+        const bool isCollision = event.kind == EventKind::CollisionEnter || event.kind == EventKind::CollisionExit;
+        if (isCollision) {
+            collision.thisCollider = selfCollider;
+            collision.collider = other.Get();
+            collision.rigidbody = otherBody.Get();
+            collision.relativeVelocity = otherVelocity - selfVelocity;
+            collision.contacts = event.points;
+            if (flip) {
+                for (ContactPoint& c : collision.contacts) {
+                    std::swap(c.thisCollider, c.otherCollider);
+                    c.normal = -c.normal;
+                }
+            }
+        }
+        for (const Ref<Component>& target : targets) {
+            Component* component = target.Get();
+            if (!component || !component->IsActiveAndEnabled()) continue;
+            Collider* otherCollider = other.Get();
+            if (!otherCollider || !self) return;
+            switch (event.kind) {
+                case EventKind::TriggerEnter:
+                    Lifecycle::Invoke(*component, "OnTriggerEnter", [&] { component->OnTriggerEnter(*otherCollider); });
+                    break;
+                case EventKind::TriggerExit:
+                    Lifecycle::Invoke(*component, "OnTriggerExit", [&] { component->OnTriggerExit(*otherCollider); });
+                    break;
+                case EventKind::CollisionEnter:
+                    Lifecycle::Invoke(*component, "OnCollisionEnter", [&] { component->OnCollisionEnter(collision); });
+                    break;
+                case EventKind::CollisionExit:
+                    Lifecycle::Invoke(*component, "OnCollisionExit", [&] { component->OnCollisionExit(collision); });
+                    break;
+            }
+        }
+    }
+
+    // ---- queries ----
+
+    bool Passes(const Collider* collider, uint32_t layerMask, QueryTriggerInteraction triggers) const {
+        if (!collider) return false;
+        const int layer = collider->GetGameObject().Layer();
+        if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) return false;
+        if (collider->IsTrigger()) {
+            if (triggers == QueryTriggerInteraction::Ignore) return false;
+            if (triggers == QueryTriggerInteraction::UseGlobal && !settings.queriesHitTriggers) return false;
+        }
+        return true;
+    }
+
+    struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+        struct Hit {
+            const btCollisionObject* object;
+            int child;
+            float fraction;
+            btVector3 point;
+            btVector3 normal;
+        };
+        std::vector<Hit> hits;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+            btVector3 normal = result.m_hitNormalLocal;
+            if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
+            hits.push_back({result.m_hitCollisionObject, child, float(result.m_hitFraction), result.m_hitPointLocal,
+                            normal});
+            return m_closestHitFraction;  // keep every hit, not only the nearest
+        }
+    };
+
+    std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                          float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) {
+        Flush();
+        SyncFromTransforms(false);
+        btSphereShape sphere(std::max(radius, 1e-4f));
+        const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+        const btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
+        SweepCallback sweep;
+        world.convexSweepTest(&sphere, from, to, sweep);
+        std::vector<RaycastHit> hits;
+        for (const auto& hit : sweep.hits) {
+            auto* record = static_cast<const Record*>(hit.object->getUserPointer());
+            Collider* collider = record ? record->ColliderAt(hit.child) : nullptr;
+            if (!Passes(collider, layerMask, triggers)) continue;
+            auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& h) { return h.collider == collider; });
+            const float distance = hit.fraction * maxDistance;
+            if (same != hits.end() && same->distance <= distance) continue;
+            RaycastHit out;
+            out.collider = collider;
+            out.rigidbody = BodyOf(collider).Get();
+            out.distance = distance;
+            out.point = ToGlm(hit.point);
+            out.normal = glm::length(ToGlm(hit.normal)) > 0.f ? glm::normalize(ToGlm(hit.normal)) : glm::vec3(0.f);
+            if (same != hits.end()) *same = out;
+            else hits.push_back(out);
+        }
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        return hits;
+    }
+
+    struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* probe = nullptr;
+        std::vector<std::pair<const btCollisionObject*, int>> found;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                                 const btCollisionObjectWrapper* b, int, int indexB) override {
+            if (point.getDistance() > 0.f) return 0;
+            if (a->getCollisionObject() == probe) found.emplace_back(b->getCollisionObject(), indexB);
+            else found.emplace_back(a->getCollisionObject(), indexA);
+            return 0;
+        }
+    };
+
+    void OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask, QueryTriggerInteraction triggers,
+                       std::vector<Collider*>& out) {
+        Flush();
+        SyncFromTransforms(false);
+        btSphereShape sphere(std::max(radius, 1e-4f));
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+        OverlapCallback overlap;
+        overlap.probe = &probe;
+        world.contactTest(&probe, overlap);
+        const size_t first = out.size();
+        for (const auto& [object, child] : overlap.found) {
+            auto* record = static_cast<const Record*>(object->getUserPointer());
+            Collider* collider = record ? record->ColliderAt(child) : nullptr;
+            if (!Passes(collider, layerMask, triggers)) continue;
+            if (std::find(out.begin() + first, out.end(), collider) != out.end()) continue;
+            out.push_back(collider);
+        }
+    }
+
+    PhysicsSettings settings;
+    float stepLength = 0.02f;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::unordered_map<Collider*, ColliderEntry*> colliderIndex;
+    std::vector<std::unique_ptr<Record>> bodies;
+    std::unordered_map<Rigidbody*, Record*> bodyIndex;
+    std::vector<std::unique_ptr<JointEntry>> joints;
+    std::unordered_set<Record*> pendingRebuild;
+    bool structureDirty = false;
+    uint64_t serials = 0;
+
+    struct PreviousPair {
+        PairKey key;
+        bool trigger;
+    };
+    std::vector<Pair> current;
+    std::unordered_map<PairKey, size_t, PairKeyHash> currentIndex;
+    std::unordered_set<PairKey, PairKeyHash> previous;
+    std::vector<PreviousPair> previousOrder;
+    struct Velocities {
+        glm::vec3 a, b;
+    };
+    // Pairs with points that do not touch yet, and the velocities they had when first seen.
+    std::unordered_map<PairKey, Velocities, PairKeyHash> approaching, nearing;
+    std::vector<Event> events;
+};
+
+BulletPhysicsWorld::BulletPhysicsWorld(PhysicsSettings settings) : impl_(std::make_unique<Impl>(std::move(settings))) {}
+
+BulletPhysicsWorld::~BulletPhysicsWorld() = default;
+
+void BulletPhysicsWorld::Step(float fixedDeltaTime) { impl_->Step(fixedDeltaTime); }
+
+const PhysicsSettings& BulletPhysicsWorld::Settings() const { return impl_->settings; }
+
+void BulletPhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    if (!Finite(gravity)) return;
+    impl_->settings.gravity = gravity;
+    impl_->world.setGravity(ToBt(gravity));
+    for (auto& record : impl_->bodies)
+        if (record->inWorld) record->object->setGravity(impl_->BodyGravity(*record->rigidbody));
+}
+
+void BulletPhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    impl_->settings.SetLayersCollide(a, b, collide);
+    for (auto& record : impl_->bodies)
+        if (record->inWorld) impl_->AddToWorld(*record);
+    for (auto& entry : impl_->colliders)
+        if (entry->own && entry->own->inWorld) impl_->AddToWorld(*entry->own);
+}
+
+void BulletPhysicsWorld::AddCollider(Collider& collider) { impl_->AddCollider(collider); }
+void BulletPhysicsWorld::RemoveCollider(Collider& collider) { impl_->RemoveCollider(collider); }
+void BulletPhysicsWorld::ColliderChanged(Collider& collider) { impl_->ColliderChanged(collider); }
+void BulletPhysicsWorld::AddRigidbody(Rigidbody& body) { impl_->AddRigidbody(body); }
+void BulletPhysicsWorld::RemoveRigidbody(Rigidbody& body) { impl_->RemoveRigidbody(body); }
+void BulletPhysicsWorld::RigidbodyChanged(Rigidbody& body) { impl_->RigidbodyChanged(body); }
+void BulletPhysicsWorld::AddJoint(Joint& joint) { impl_->AddJoint(joint); }
+void BulletPhysicsWorld::RemoveJoint(Joint& joint) { impl_->RemoveJoint(joint); }
+
+glm::vec3 BulletPhysicsWorld::Velocity(const Rigidbody& body) {
+    auto* record = impl_->Find(body);
+    return record ? ToGlm(record->object->getLinearVelocity()) : glm::vec3(0.f);
+}
+
+void BulletPhysicsWorld::SetVelocity(Rigidbody& body, const glm::vec3& velocity) {
+    auto* record = impl_->Find(body);
+    if (!record || record->kinematic) return;
+    record->object->setLinearVelocity(ToBt(velocity) * record->object->getLinearFactor());
+    record->object->activate(true);
+}
+
+glm::vec3 BulletPhysicsWorld::AngularVelocity(const Rigidbody& body) {
+    auto* record = impl_->Find(body);
+    return record ? ToGlm(record->object->getAngularVelocity()) : glm::vec3(0.f);
+}
+
+void BulletPhysicsWorld::SetAngularVelocity(Rigidbody& body, const glm::vec3& velocity) {
+    auto* record = impl_->Find(body);
+    if (!record || record->kinematic) return;
+    record->object->setAngularVelocity(ToBt(velocity) * record->object->getAngularFactor());
+    record->object->activate(true);
+}
+
+void BulletPhysicsWorld::AddForce(Rigidbody& body, const glm::vec3& force, ForceMode mode) {
+    auto* record = impl_->Find(body);
+    if (!record || record->kinematic) return;
+    btRigidBody& object = *record->object;
+    const btVector3 f = ToBt(force);
+    switch (mode) {
+        case ForceMode::Force: object.applyCentralForce(f); break;
+        case ForceMode::Acceleration: object.applyCentralForce(f * body.Mass()); break;
+        case ForceMode::Impulse: object.applyCentralImpulse(f); break;
+        case ForceMode::VelocityChange: object.applyCentralImpulse(f * body.Mass()); break;
+    }
+    object.activate(true);
+}
+
+void BulletPhysicsWorld::AddForceAtPosition(Rigidbody& body, const glm::vec3& force, const glm::vec3& position,
+                                            ForceMode mode) {
+    auto* record = impl_->Find(body);
+    if (!record || record->kinematic) return;
+    btRigidBody& object = *record->object;
+    const btVector3 f = ToBt(force);
+    const btVector3 arm = ToBt(position) - object.getCenterOfMassPosition();
+    switch (mode) {
+        case ForceMode::Force: object.applyForce(f, arm); break;
+        case ForceMode::Acceleration: object.applyForce(f * body.Mass(), arm); break;
+        case ForceMode::Impulse: object.applyImpulse(f, arm); break;
+        case ForceMode::VelocityChange: object.applyImpulse(f * body.Mass(), arm); break;
+    }
+    object.activate(true);
+}
+
+void BulletPhysicsWorld::AddTorque(Rigidbody& body, const glm::vec3& torque, ForceMode mode) {
+    auto* record = impl_->Find(body);
+    if (!record || record->kinematic) return;
+    btRigidBody& object = *record->object;
+    const btVector3 t = ToBt(torque);
+    const btMatrix3x3 inertia = object.getInvInertiaTensorWorld().inverse();
+    switch (mode) {
+        case ForceMode::Force: object.applyTorque(t); break;
+        case ForceMode::Acceleration: object.applyTorque(inertia * t); break;
+        case ForceMode::Impulse: object.applyTorqueImpulse(t); break;
+        case ForceMode::VelocityChange: object.applyTorqueImpulse(inertia * t); break;
+    }
+    object.activate(true);
+}
+
+glm::vec3 BulletPhysicsWorld::Position(const Rigidbody& body) {
+    auto* record = impl_->Find(body);
+    return record ? ToGlm(record->object->getWorldTransform().getOrigin()) : body.GetTransform().Position();
+}
+
+glm::quat BulletPhysicsWorld::Rotation(const Rigidbody& body) {
+    auto* record = impl_->Find(body);
+    return record ? ToGlm(record->object->getWorldTransform().getRotation()) : body.GetTransform().Rotation();
+}
+
+void BulletPhysicsWorld::SetPosition(Rigidbody& body, const glm::vec3& position) {
+    auto* record = impl_->Find(body);
+    body.GetTransform().SetPosition(position);
+    if (!record) return;
+    btTransform pose = record->object->getWorldTransform();
+    pose.setOrigin(ToBt(position));
+    record->object->setWorldTransform(pose);
+    record->object->setInterpolationWorldTransform(pose);
+    record->object->activate(true);
+    record->movePosition.reset();
+    record->lastPosition = body.GetTransform().Position();
+    record->lastRotation = body.GetTransform().Rotation();
+}
+
+void BulletPhysicsWorld::SetRotation(Rigidbody& body, const glm::quat& rotation) {
+    auto* record = impl_->Find(body);
+    body.GetTransform().SetRotation(rotation);
+    if (!record) return;
+    btTransform pose = record->object->getWorldTransform();
+    pose.setRotation(ToBt(rotation));
+    record->object->setWorldTransform(pose);
+    record->object->setInterpolationWorldTransform(pose);
+    record->object->activate(true);
+    record->moveRotation.reset();
+    record->lastPosition = body.GetTransform().Position();
+    record->lastRotation = body.GetTransform().Rotation();
+}
+
+void BulletPhysicsWorld::MovePosition(Rigidbody& body, const glm::vec3& position) {
+    auto* record = impl_->Find(body);
+    if (!record) return;
+    if (!record->kinematic) {
+        SetPosition(body, position);
+        return;
+    }
+    record->movePosition = position;
+}
+
+void BulletPhysicsWorld::MoveRotation(Rigidbody& body, const glm::quat& rotation) {
+    auto* record = impl_->Find(body);
+    if (!record) return;
+    if (!record->kinematic) {
+        SetRotation(body, rotation);
+        return;
+    }
+    record->moveRotation = rotation;
+}
+
+bool BulletPhysicsWorld::IsSleeping(const Rigidbody& body) {
+    auto* record = impl_->Find(body);
+    return record && !record->kinematic && record->object->getActivationState() == ISLAND_SLEEPING;
+}
+
+void BulletPhysicsWorld::Sleep(Rigidbody& body) {
+    auto* record = impl_->Find(body);
+    if (!record || record->kinematic) return;
+    record->object->setLinearVelocity(btVector3(0, 0, 0));
+    record->object->setAngularVelocity(btVector3(0, 0, 0));
+    record->object->setActivationState(ISLAND_SLEEPING);
+}
+
+void BulletPhysicsWorld::WakeUp(Rigidbody& body) {
+    auto* record = impl_->Find(body);
+    if (record && !record->kinematic) record->object->activate(true);
+}
+
+std::vector<RaycastHit> BulletPhysicsWorld::SphereCastAll(const glm::vec3& origin, float radius,
+                                                          const glm::vec3& direction, float maxDistance,
+                                                          uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return impl_->SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers);
+}
+
+void BulletPhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                                       QueryTriggerInteraction triggers, std::vector<Collider*>& out) {
+    impl_->OverlapSphere(center, radius, layerMask, triggers, out);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,110 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/physics/IPhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Collider::~Collider() { Unregister(); }
+
+void Collider::Fields(FieldVisitor& v) {
+    v.Field("isTrigger", isTrigger_);
+    v.Field("friction", friction_);
+    v.Field("bounciness", bounciness_);
+}
+
+void Collider::OnEnable() {
+    if (world_) return;
+    auto* engine = Engine::Current();
+    if (!engine) return;
+    world_ = &engine->Physics();
+    world_->AddCollider(*this);
+}
+
+void Collider::OnDisable() { Unregister(); }
+
+void Collider::Unregister() {
+    if (!world_) return;
+    auto* world = world_;
+    world_ = nullptr;
+    world->RemoveCollider(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (world_) world_->ColliderChanged(*this);
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    if (isTrigger_ == trigger) return;
+    isTrigger_ = trigger;
+    ShapeChanged();
+}
+
+void Collider::SetMaterial(float friction, float bounciness) {
+    if (!std::isfinite(friction) || !std::isfinite(bounciness) || friction < 0.f || bounciness < 0.f) {
+        Log::Error("Collider on '{}': friction {} and bounciness {} must be zero or more; they are ignored",
+                   GetGameObject().Name(), friction, bounciness);
+        return;
+    }
+    friction_ = friction;
+    bounciness_ = bounciness;
+    ShapeChanged();
+}
+
+Rigidbody* Collider::AttachedRigidbody() const {
+    for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+        for (auto* body : t->GetGameObject().GetComponents<Rigidbody>())
+            if (body->IsActiveAndEnabled()) return body;
+    }
+    return nullptr;
+}
+
+bool Collider::CompareTag(std::string_view tag) const { return GetGameObject().CompareTag(tag); }
+
+glm::vec3 Collider::ClosestPoint(const glm::vec3& point) const {
+    const ColliderShape shape = Shape();
+    const Transform& t = GetTransform();
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    // Work in the collider's unscaled frame (position and rotation only), with the scale applied
+    // to the shape's measures.
+    const glm::quat rotation = t.Rotation();
+    const glm::vec3 origin = t.Position() + rotation * (shape.center * t.LossyScale());
+    const glm::vec3 local = glm::inverse(rotation) * (point - origin);
+    glm::vec3 nearest = local;
+    switch (shape.kind) {
+        case ColliderShape::Kind::Sphere: {
+            const float radius = shape.radius * std::max({scale.x, scale.y, scale.z});
+            const float distance = glm::length(local);
+            if (distance > radius) nearest = local * (radius / distance);
+            break;
+        }
+        case ColliderShape::Kind::Box: {
+            const glm::vec3 half = shape.halfExtents * scale;
+            nearest = glm::clamp(local, -half, half);
+            break;
+        }
+        case ColliderShape::Kind::Capsule: {
+            const int axis = std::clamp(shape.direction, 0, 2);
+            const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+            const float radius = shape.radius * std::max(scale[a], scale[b]);
+            const float halfSegment = std::max(0.f, shape.height * scale[axis] * 0.5f - radius);
+            glm::vec3 onAxis(0.f);
+            onAxis[axis] = std::clamp(local[axis], -halfSegment, halfSegment);
+            const glm::vec3 away = local - onAxis;
+            const float distance = glm::length(away);
+            if (distance > radius) nearest = onAxis + away * (radius / distance);
+            break;
+        }
+    }
+    return origin + rotation * nearest;
+}
+
+}  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/Aim.h"
 #include "gameplay/BackgroundSuspender.h"
+#include "gameplay/Ball.h"
+#include "gameplay/BallPhysics.h"
 #include "gameplay/BezieControll.h"
 #include "gameplay/EffectHandler.h"
 #include "gameplay/Emoji.h"
@@ -25,6 +27,8 @@ void RegisterGameplayTypes() {
     // shot input, aim, tutorial hand, ball flight
     ComponentRegistry::Register<BezieControll>("BezieControll");
     ComponentRegistry::Register<Aim>("Aim");
+    ComponentRegistry::Register<Ball>("Ball");
+    ComponentRegistry::Register<BallPhysics>("BallPhysics");
     ComponentRegistry::Register<TutorialAnimation>("TutorialAnimation");
     ComponentRegistry::Register<Stage>("Stage");
 }

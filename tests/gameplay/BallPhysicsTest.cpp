@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -119,7 +120,9 @@ TEST_F(BallPhysicsTest, AShotWithoutGroundLengthHandsOverInItsFirstStep) {
 }
 
 TEST_F(BallPhysicsTest, ASolidColliderInThePathSetsTheBallFreeBeforeIt) {
-    AddBox("Wall", {0.f, 1.f, 5.f}, {4.f, 4.f, 0.2f});  // its near face at z = 4.9
+    engine::BoxCollider* wall = AddBox("Wall", {0.f, 1.f, 5.f}, {4.f, 4.f, 0.2f});  // near face at z = 4.9
+    std::vector<engine::Collider*> collided;
+    auto hits = BallPhysics::OnBallCollided.Subscribe([&](engine::Collider* c) { collided.push_back(c); });
     ASSERT_TRUE(physics->Shot({{0.f, 0.f, 5.f}, {0.f, 0.f, 10.f}, 0.f}));
     glm::vec3 beforeLastStep{0.f};
     for (int i = 0; i < 100 && physics->CurrentBallState() == BallState::BeziePhysicsUpdate; ++i) {
@@ -132,14 +135,22 @@ TEST_F(BallPhysicsTest, ASolidColliderInThePathSetsTheBallFreeBeforeIt) {
     EXPECT_GT(beforeLastStep.z + kRadius + 0.2f, 4.9f);
     // ...and the free ball carries that step's displacement, 0.2 per 0.02 s, on into it.
     EXPECT_NEAR(body->Velocity().z, 10.f, 1.5f);
+    EXPECT_TRUE(collided.empty());
+    engine.Steps(5, 0.02f);
+    ASSERT_EQ(collided.size(), 1u);
+    EXPECT_EQ(collided[0], wall);
 }
 
 TEST_F(BallPhysicsTest, TriggersAndTheShotLayerAreFlownThrough) {
+    std::vector<engine::Collider*> collided;
+    auto hits = BallPhysics::OnBallCollided.Subscribe([&](engine::Collider* c) { collided.push_back(c); });
     AddBox("GoalZone", {0.f, 1.f, 3.f}, {4.f, 4.f, 0.5f}, 0, true);
-    AddBox("ShotLayerWall", {0.f, 1.f, 6.f}, {4.f, 4.f, 0.2f}, kShotLayer);
+    engine::BoxCollider* shotLayerWall = AddBox("ShotLayerWall", {0.f, 1.f, 6.f}, {4.f, 4.f, 0.2f}, kShotLayer);
     ASSERT_TRUE(physics->Shot({{0.f, 0.f, 5.f}, {0.f, 0.f, 10.f}, 0.f}));
     StepUntilFree();
     EXPECT_NEAR(ballObject->GetTransform().Position().z, 10.f, 0.25f);
+    // Touching the solid wall is still a contact; passing the trigger is not.
+    for (engine::Collider* c : collided) EXPECT_EQ(c, shotLayerWall);
 }
 
 TEST_F(BallPhysicsTest, OnTheMoonTheFreeBallHasNoGravity) {

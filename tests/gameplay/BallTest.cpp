@@ -1,8 +1,14 @@
 #include "BallScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/render/MeshRenderer.h"
+#include "game_data/GameDataTypes.h"
+#include "game_data/shop/ZestoShopGoods.h"
 #include "gameplay/EffectHandler.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -82,6 +88,32 @@ TEST_F(BallTest, AShotFliesAndIsAnnounced) {
     ball->Shot({{0.f, 0.f, 3.f}, {0.f, 0.f, 6.f}, 0.5f});
     EXPECT_EQ(shots, 1);
     EXPECT_EQ(ball->BallPhysics()->CurrentBallState(), BallState::BeziePhysicsUpdate);
+}
+
+TEST_F(BallTest, EveryBallSkinOfTheShopIsAFlyingBallOfItsOwnColour) {
+    RegisterGameDataTypes();
+    engine::ScopedLogCapture log;
+    auto* goods = engine::Resources::Load<Shop::ZestoShop::ZestoShopGoods>("Shop/ZestoShopGoods");
+    ASSERT_NE(goods, nullptr);
+    ASSERT_FALSE(goods->BallGoods().empty());
+    std::vector<std::string> materials;
+    for (const auto& row : goods->BallGoods()) {
+        SCOPED_TRACE(row.skinPrefab);
+        const engine::GameObject* skin = engine::Resources::LoadTemplate(row.skinPrefab);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_NE(skin->GetComponent<Ball>(), nullptr);
+        EXPECT_NE(skin->GetComponent<BallPhysics>(), nullptr);
+        EXPECT_TRUE(skin->CompareTag("ball"));
+        const auto* renderer = skin->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_NE(renderer->SharedMaterial(), nullptr);
+        materials.push_back(renderer->SharedMaterials()[0].Path());
+    }
+    std::sort(materials.begin(), materials.end());
+    EXPECT_EQ(std::adjacent_find(materials.begin(), materials.end()), materials.end()) << "two skins share a material";
+    for (auto& r : log->Records()) {
+        if (r.level >= engine::LogLevel::Warning) ADD_FAILURE() << r.message;
+    }
 }
 
 }  // namespace

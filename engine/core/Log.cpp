@@ -70,6 +70,14 @@ LogLevel Log::ParseLevel(std::string_view text, LogLevel fallback) {
     return fallback;
 }
 
+std::string Log::Clip(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t end = maxBytes;
+    // Back up over UTF-8 continuation bytes so the cut falls between characters.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+}
+
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Trace: return "trace";

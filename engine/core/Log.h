@@ -45,6 +45,10 @@ public:
     // "trace", "debug", "info", "warning", "error", "off"; anything else gives `fallback`.
     static LogLevel ParseLevel(std::string_view text, LogLevel fallback = LogLevel::Info);
     static std::string_view LevelName(LogLevel level);
+    // A value for a log line: as it stands up to `maxBytes`, else its first bytes (never a
+    // broken character), "..." and its full length, so a stored value of any length cannot
+    // flood the log.
+    static std::string Clip(std::string_view text, size_t maxBytes = 80);
 
     static void AddSink(std::shared_ptr<ILogSink> sink, bool seesEveryLevel = false);
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);

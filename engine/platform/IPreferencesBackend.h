@@ -25,6 +25,11 @@ public:
 
     // Writes are durable when they return; this exists for callers that expect to flush.
     virtual void Save() {}
+
+    // Writes between these two calls reach the store together or not at all; the scopes nest
+    // and only the outermost end commits. Use PreferencesTransaction rather than calling them.
+    virtual void BeginTransaction() {}
+    virtual void EndTransaction() {}
 };
 
 }  // namespace engine

@@ -3,12 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "engine/platform/SqlitePreferences.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <csignal>
+#include <functional>
+#include <fmt/format.h>
+#include <sys/resource.h>
 #include <cmath>
 #include <limits>
 #include <sys/wait.h>
@@ -149,14 +153,14 @@ std::vector<std::filesystem::path> MovedAside(const TempFolder& folder) {
     return found;
 }
 
-struct UnusableFileCase {
+struct FileCase {
     const char* name;
     void (*make)(const std::string& path);
 };
 
-class SqlitePreferencesUnusableFileTest : public ::testing::TestWithParam<UnusableFileCase> {};
+class SqlitePreferencesDamagedFileTest : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(SqlitePreferencesUnusableFileTest, IsMovedAsideAndReplacedByAnEmptyStore) {
+TEST_P(SqlitePreferencesDamagedFileTest, IsMovedAsideAndReplacedByAnEmptyStore) {
     TempFolder folder;
     const std::string path = folder.File("prefs.db");
     GetParam().make(path);
@@ -179,28 +183,61 @@ TEST_P(SqlitePreferencesUnusableFileTest, IsMovedAsideAndReplacedByAnEmptyStore)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, SqlitePreferencesUnusableFileTest,
+    Files, SqlitePreferencesDamagedFileTest,
     ::testing::Values(
-        UnusableFileCase{"NotADatabase",
-                         [](const std::string& p) { TempFolder::Write(p, std::string(5000, 'x') + "{\"coins\": 5}"); }},
-        UnusableFileCase{"OtherTables",
-                         [](const std::string& p) { MakeDatabase(p, "CREATE TABLE scores(level INT, score INT);"); }},
-        UnusableFileCase{"OtherColumns",
-                         [](const std::string& p) {
-                             MakeDatabase(p, "CREATE TABLE preferences(name TEXT PRIMARY KEY, data BLOB);");
-                         }},
-        UnusableFileCase{"DamagedPages",
-                         [](const std::string& p) {
-                             MakeDatabase(p,
-                                          "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
-                                          "NULL, value) WITHOUT ROWID;"
-                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400)"
-                                          "INSERT INTO preferences SELECT 'key' || i, 2, hex(randomblob(40)) FROM n;");
-                             std::string bytes = TempFolder::Read(p);
-                             for (size_t i = 4096 + 8; i < bytes.size(); i += 7) bytes[i] = '\x5a';
-                             TempFolder::Write(p, bytes);
-                         }},
-        UnusableFileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
+        FileCase{"NotADatabase",
+                 [](const std::string& p) { TempFolder::Write(p, std::string(5000, 'x') + "{\"coins\": 5}"); }},
+        FileCase{"DamagedPages",
+                 [](const std::string& p) {
+                     MakeDatabase(p,
+                                  "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                                  "NULL, value) WITHOUT ROWID;"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400)"
+                                  "INSERT INTO preferences SELECT 'key' || i, 2, hex(randomblob(40)) FROM n;");
+                     std::string bytes = TempFolder::Read(p);
+                     for (size_t i = 4096 + 8; i < bytes.size(); i += 7) bytes[i] = '\x5a';
+                     TempFolder::Write(p, bytes);
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files that SQLite opens without reporting damage but that are not ours, or paths that are
+// not files: nothing is moved or written, the run lives in memory.
+class SqlitePreferencesForeignFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(SqlitePreferencesForeignFileTest, IsLeftAsItIsAndTheRunLivesInMemory) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    GetParam().make(path);
+    const bool isFolder = std::filesystem::is_directory(path);
+    const std::string before = isFolder ? "" : TempFolder::Read(path);
+
+    ScopedLogCapture log;
+    {
+        SqlitePreferences prefs(path);
+        EXPECT_FALSE(prefs.IsPersistent());
+        EXPECT_EQ(log->Count(LogLevel::Error, path), 1u) << "said once";
+        prefs.SetInt("coins", 5);
+        EXPECT_EQ(prefs.GetInt("coins"), 5) << "the run goes on";
+        prefs.DeleteAll();
+    }
+    EXPECT_TRUE(MovedAside(folder).empty());
+    if (isFolder) {
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+    } else {
+        EXPECT_TRUE(TempFolder::Read(path) == before) << "the file is untouched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqlitePreferencesForeignFileTest,
+    ::testing::Values(
+        FileCase{"OtherTables",
+                 [](const std::string& p) { MakeDatabase(p, "CREATE TABLE scores(level INT, score INT);"); }},
+        FileCase{"OtherColumns",
+                 [](const std::string& p) {
+                     MakeDatabase(p, "CREATE TABLE preferences(name TEXT PRIMARY KEY, data BLOB);");
+                 }},
+        FileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqlitePreferencesTest, NotADatabaseIsKeptForInspection) {
@@ -268,6 +305,165 @@ TEST(SqlitePreferencesTest, PathThatCannotBeCreatedFallsBackToMemory) {
     prefs.SetFloat("volume", 0.5f);
     EXPECT_EQ(prefs.GetFloat("volume"), 0.5f);
     EXPECT_EQ(TempFolder::Read(folder.File("plain-file")), "x");
+}
+
+// Runs `body` in a child process and answers what it returned, or "died" when it did not end
+// normally. Limits set in the child stay there.
+std::string InChild(const std::function<std::string()>& body) {
+    int out[2];
+    if (pipe(out) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == -1) return "no fork";
+    if (child == 0) {
+        close(out[0]);
+        const std::string report = body();
+        (void)!write(out[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(out[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "died";
+}
+
+// Uses up every file handle the process may have beyond `spare`.
+void UseUpFileHandles(int spare) {
+    const rlimit limit{64, 64};
+    setrlimit(RLIMIT_NOFILE, &limit);
+    std::vector<int> taken;
+    for (int fd; (fd = dup(0)) >= 0;) taken.push_back(fd);
+    for (int i = 0; i < spare && !taken.empty(); ++i) {
+        close(taken.back());
+        taken.pop_back();
+    }
+}
+
+struct IntactFileCase {
+    const char* name;
+    // Run in the parent on the folder holding a saved file, before the child opens it.
+    void (*prepare)(const TempFolder& folder);
+    // Run in the child just before it opens the file.
+    void (*limit)();
+    bool readable;  // whether the run still reads the saved values
+};
+
+void NoLimit() {}
+void MakeFolderReadOnly(const TempFolder& folder) {
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+}
+
+class SqlitePreferencesIntactFileTest : public ::testing::TestWithParam<IntactFileCase> {};
+
+// A file that cannot be opened for writing for a reason other than damage keeps the player's
+// progress: it is not moved, not written, and read when it can be.
+TEST_P(SqlitePreferencesIntactFileTest, IsNeverMovedOrWritten) {
+    const IntactFileCase& c = GetParam();
+    if (std::string(c.name) == "ReadOnlyFolder" && geteuid() == 0) {
+        GTEST_SKIP() << "running as root, whose writes a read-only folder does not stop; "
+                        "the full-disk and file-handle cases cover reading without writing";
+    }
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    {
+        SqlitePreferences prefs(path);
+        ASSERT_TRUE(prefs.IsPersistent());
+        prefs.SetInt("coins", 250);
+        prefs.SetString("skin", "zombie_id");
+    }
+    const std::string before = TempFolder::Read(path);
+    if (c.prepare) c.prepare(folder);
+
+    const std::string report = InChild([&] {
+        ScopedLogCapture log;
+        c.limit();
+        SqlitePreferences prefs(path);
+        const std::string seen = fmt::format("persistent={} coins={} skin={}", prefs.IsPersistent(),
+                                             prefs.GetInt("coins"), prefs.GetString("skin"));
+        // This run's changes are its own: read back, never stored.
+        prefs.SetInt("coins", 999);
+        prefs.DeleteKey("skin");
+        const std::string changed = fmt::format("coins={} skin={}", prefs.GetInt("coins"), prefs.HasKey("skin"));
+        prefs.BeginTransaction();
+        prefs.EndTransaction();
+        prefs.SetInt("level", 3);
+        return fmt::format("{} | {} | errors={}", seen, changed, log->Count(LogLevel::Error, path));
+    });
+    if (c.prepare == MakeFolderReadOnly) std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    const std::string expectedCoins = c.readable ? "coins=250 skin=zombie_id" : "coins=0 skin=";
+    EXPECT_EQ(report, "persistent=false " + expectedCoins + " | coins=999 skin=false | errors=1");
+
+    EXPECT_TRUE(MovedAside(folder).empty());
+    EXPECT_TRUE(TempFolder::Read(path) == before) << "the file is untouched";
+    std::filesystem::remove_all(path + "-shm");
+    SqlitePreferences later(path);
+    EXPECT_EQ(later.GetInt("coins"), 250) << "the next run finds the progress";
+    EXPECT_EQ(later.GetString("skin"), "zombie_id");
+    EXPECT_FALSE(later.HasKey("level"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, SqlitePreferencesIntactFileTest,
+    ::testing::Values(
+        IntactFileCase{"NoFileHandleLeft", nullptr, [] { UseUpFileHandles(0); }, false},
+        IntactFileCase{"OneFileHandleLeft", nullptr, [] { UseUpFileHandles(1); }, true},
+        IntactFileCase{"FullDisk", nullptr,
+                       [] {
+                           // No file may grow: as close to a full disk as a test can come, even as root.
+                           std::signal(SIGXFSZ, SIG_IGN);
+                           const rlimit limit{0, 0};
+                           setrlimit(RLIMIT_FSIZE, &limit);
+                       },
+                       true},
+        IntactFileCase{"StraySideFile",
+                       [](const TempFolder& folder) { std::filesystem::create_directory(folder.File("prefs.db-shm")); },
+                       NoLimit, true},
+        IntactFileCase{"ReadOnlyFolder", MakeFolderReadOnly, NoLimit, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlitePreferencesTest, TransactionStoresItsWritesTogetherOrNotAtAll) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    {
+        SqlitePreferences prefs(path);
+        prefs.SetInt("session", 1);
+        prefs.SetInt("attempts", 4);
+    }
+    struct Case {
+        const char* name;
+        bool endScope;  // whether the scope ends before the process is killed
+        int session, attempts;
+    };
+    const Case cases[] = {{"killed inside the scope", false, 1, 4}, {"killed after it", true, 2, 1}};
+    for (const auto& c : cases) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            PlayerPrefs::SetBackend(std::make_shared<SqlitePreferences>(path));
+            {
+                auto transaction = std::make_unique<PreferencesTransaction>();
+                {
+                    PreferencesTransaction inner;  // a nested scope commits nothing by itself
+                    PlayerPrefs::SetInt("session", 2);
+                }
+                if (PlayerPrefs::GetInt("session") != 2) _exit(3);  // the scope reads its own writes
+                PlayerPrefs::SetInt("attempts", 1);
+                if (c.endScope) transaction.reset();
+                raise(SIGKILL);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.name;
+
+        SqlitePreferences prefs(path);
+        EXPECT_EQ(prefs.GetInt("session"), c.session) << c.name;
+        EXPECT_EQ(prefs.GetInt("attempts"), c.attempts) << c.name;
+    }
 }
 
 TEST(PlayerPrefsTest, ForwardsToTheCurrentBackend) {

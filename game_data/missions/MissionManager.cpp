@@ -7,6 +7,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "engine/platform/Random.h"
 #include "game_data/registry/ServiceLocator.h"
 #include "game_data/shop/IShop.h"
@@ -262,8 +263,10 @@ void MissionManager::CompleteMission(BaseMission* mission) {
         engine::Log::Error("MissionManager: the claimed mission is not one of the current missions");
         return;
     }
-    PlayerPrefs::SetInt(COMPLETED_MISSIONS_COUNT, CompletedMissionsForGiftCount() + 1);
-    SetCompletedMissionsForGift(CompletedMissionsForGift() + 1);
+    // The claim, its counters and the mission set that replaces it are one change to the store.
+    engine::PreferencesTransaction transaction;
+    PlayerPrefs::SetInt(COMPLETED_MISSIONS_COUNT, StatisticsManager::Incremented(CompletedMissionsForGiftCount()));
+    SetCompletedMissionsForGift(StatisticsManager::Incremented(CompletedMissionsForGift()));
     const int slot = static_cast<int>(it - currentMissions_.begin());
     mission->Retire();
     engine::Lifecycle::Destroy(mission->GetGameObject());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game_data/profile/CoinManager.h"
 #include "game_data/profile/GameKeyManager.h"
 #include "game_data/profile/PlayerSkinManager.h"
@@ -143,6 +144,8 @@ void PlayerPrefsStorage::Write(const std::shared_ptr<IUserProfile>& profile) {
         {PlayerSkinManager::CURRENT_BALL_SKIN, false, 0, profile->Data()->BallId()},
         {PLAYER_INVENTORY_ITEMS, false, 0, ids},
     };
+    // The five values are one profile: stored together or not at all.
+    engine::PreferencesTransaction transaction;
     std::vector<SavedKey> before = values;
     for (auto& saved : before) {
         saved.existed = PlayerPrefs::HasKey(saved.key);

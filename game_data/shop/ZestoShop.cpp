@@ -1,6 +1,7 @@
 #include "game_data/shop/ZestoShop.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game_data/shop/ZestoShopItem.h"
 
 #include <stdexcept>
@@ -68,6 +69,8 @@ void ZestoShop::Purchase(std::shared_ptr<IShopItem> item, std::function<void(boo
         }
     }
     if (!known) return refuse("the id is not in the goods inventory");
+    // A payment and its skin are one change to the store: a kill between them loses neither.
+    engine::PreferencesTransaction transaction;
     _unlockManager->Unlock(good, isForce, std::move(callback));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/data/FieldVisitor.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game_data/analytics/AnalyticsKeys.h"
 #include "game_data/analytics/AnalyticsManager.h"
 #include "game_data/profile/IUserProfileModel.h"
@@ -74,10 +75,14 @@ int RoundSeconds(double seconds) {
 
 }  // namespace
 
+int StatisticsManager::Incremented(int counter) {
+    return counter < std::numeric_limits<int>::max() ? counter + 1 : counter;
+}
+
 int StatisticsManager::LastCompletedLevel() const { return PlayerPrefs::GetInt(kLastCompletedLevel, 0); }
 void StatisticsManager::SetLastCompletedLevel(int value) {
     PlayerPrefs::SetInt(kLastCompletedLevel, value);
-    SetLastCompletedLevelAfterRateUsUpdate(LastCompletedLevelAfterRateUsUpdate() + 1);
+    SetLastCompletedLevelAfterRateUsUpdate(Incremented(LastCompletedLevelAfterRateUsUpdate()));
     OnCompletedLevelsChanged.Raise();
 }
 int StatisticsManager::LastCompletedLevelAfterRateUsUpdate() const {
@@ -226,7 +231,10 @@ void StatisticsManager::LogSessionEnd() {
     };
     AnalyticsManager::LogEvent(AnalyticsKeys::EventName::SESSION_END, &parameters, false, true);
 
-    SetSessionId(SessionId() + 1);
+    // One change to the store: a process killed halfway must not leave a new session number
+    // over the old session's counters.
+    engine::PreferencesTransaction transaction;
+    SetSessionId(Incremented(SessionId()));
     SetLevelAttemptsCount(1);
     SetLevelRevivesCount(0);
     SetChallengeLevelAttemptsCount(0);
@@ -247,15 +255,8 @@ void StatisticsManager::OnApplicationPause(bool paused) {
     }
 }
 
-void StatisticsManager::OnApplicationFocus(bool focused) {
-    if (focused) {
-        Resume();
-    } else {
-        Pause();
-    }
-}
-
 void StatisticsManager::Pause() {
+    // The same pause reported twice keeps the time it began.
     if (paused_) return;
     paused_ = true;
     pauseTime_ = Now();
@@ -264,16 +265,14 @@ void StatisticsManager::Pause() {
 }
 
 void StatisticsManager::Resume() {
-    // The resume reported at start-up comes without a pause; any other resume needs one.
     const bool afterPause = paused_;
-    if (!afterPause && !isOpen_) return;
     paused_ = false;
     engine::Time::SetTimeScale(1.f);
-    // Only a resume that follows a pause tests the session: the start-up report never ends one,
-    // and an engine that sends no start-up report still has its first real pause counted.
+    // A resume with no pause before it has no pause to measure. The first resume after
+    // start-up never ends a session, but a pause it closes is still no play time.
     if (afterPause) {
         const double pause = SecondsBetween(pauseTime_, Now());
-        if (pause > pauseDuration_) {
+        if (!isOpen_ && pause > pauseDuration_) {
             isFirstOpen_ = false;
             LogSessionEnd();
         } else if (pause > 0.0) {
@@ -291,18 +290,18 @@ bool StatisticsManager::IsChallengeLevel() {
 
 void StatisticsManager::OnLevelLosed() {
     if (IsChallengeLevel()) return;
-    SetLevelAttemptsCount(LevelAttemptsCount() + 1);
-    SetSessionAttemptsCount(SessionAttemptsCount() + 1);
+    SetLevelAttemptsCount(Incremented(LevelAttemptsCount()));
+    SetSessionAttemptsCount(Incremented(SessionAttemptsCount()));
 }
 
 void StatisticsManager::OnReborn() {
     if (IsChallengeLevel()) {
-        SetChallengeLevelRevivesCount(ChallengeLevelRevivesCount() + 1);
-        SetChallengeLevelAttemptsCount(ChallengeLevelAttemptsCount() + 1);
+        SetChallengeLevelRevivesCount(Incremented(ChallengeLevelRevivesCount()));
+        SetChallengeLevelAttemptsCount(Incremented(ChallengeLevelAttemptsCount()));
     } else {
-        SetLevelRevivesCount(LevelRevivesCount() + 1);
+        SetLevelRevivesCount(Incremented(LevelRevivesCount()));
     }
-    SetSessionRevivesCount(SessionRevivesCount() + 1);
+    SetSessionRevivesCount(Incremented(SessionRevivesCount()));
 }
 
 void StatisticsManager::OnLevelCompleted(LevelType levelType) {

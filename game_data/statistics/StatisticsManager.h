@@ -97,10 +97,11 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    // A pause is reported by either hook (pause true, focus false) and a resume by either
-    // (pause false, focus true); the second report of the same change is ignored.
+    // Only pause and resume drive play sessions; focus is not a pause.
     void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
+
+    // A saved counter one up, held at the int maximum instead of overflowing.
+    static int Incremented(int counter);
 
 private:
     void Pause();

@@ -1,4 +1,6 @@
+#include "../DyingPreferences.h"
 #include "../StatisticsSceneFixture.h"
+#include "support/TempFolder.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -7,7 +9,11 @@
 #include "gameplay/Stage.h"
 #include "ui/screens/DeadScreen.h"
 
+#include <csignal>
+#include <limits>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -137,7 +143,7 @@ TEST_F(StatisticsTest, ShortPausesAreLeftOutOfTheSessionAndLongOnesEndIt) {
         SeedEarlierRun();
         BuildScene();
         Frame();
-        engine.SetApplicationFocused(true);  // the resume the engine reports at start-up
+        engine.SetApplicationPaused(false);  // the resume an engine may report at start-up
         analytics->events.clear();
         const int sessionBefore = statistics->SessionId();
         wallClock->Advance(30s);
@@ -157,38 +163,49 @@ TEST_F(StatisticsTest, ShortPausesAreLeftOutOfTheSessionAndLongOnesEndIt) {
     }
 }
 
-TEST_F(StatisticsTest, FirstResumeAfterStartNeverEndsASession) {
+TEST_F(StatisticsTest, EveryResumeRestoresTheTimeScaleAndIsAnnouncedWithoutEndingTheSession) {
     SeedEarlierRun();
     BuildScene();
     Frame();
     analytics->events.clear();
     std::vector<bool> paused;
     auto sub = StatisticsManager::OnApplicationPaused.Subscribe([&](bool p) { paused.push_back(p); });
-    engine::Time::SetTimeScale(0.f);
-    wallClock->Advance(10min);
-    engine.SetApplicationFocused(true);
+    // The resume reported at start-up, however long after the game opened, and a second
+    // resume with no pause before it.
+    for (int i = 0; i < 2; ++i) {
+        engine::Time::SetTimeScale(0.f);
+        wallClock->Advance(10min);
+        engine.SetApplicationPaused(false);
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f) << "resume " << i;
+    }
+    EXPECT_EQ(paused, (std::vector<bool>{false, false}));
     EXPECT_TRUE(analytics->events.empty());
-    EXPECT_EQ(paused, std::vector<bool>{false});
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.f);
-    // The next resume without a pause is the same change reported twice: ignored.
-    engine.SetApplicationPaused(false);
-    EXPECT_EQ(paused.size(), 1u);
+    EXPECT_EQ(statistics->SessionId(), 2);
 }
 
-TEST_F(StatisticsTest, FirstRealPauseIsTestedWhenTheEngineSentNoStartUpResume) {
+TEST_F(StatisticsTest, FirstResumeNeverEndsASessionEvenAfterALongPause) {
     SeedEarlierRun();
     BuildScene();
     Frame();
     analytics->events.clear();
+    std::vector<bool> paused;
+    auto sub = StatisticsManager::OnApplicationPaused.Subscribe([&](bool p) { paused.push_back(p); });
+    wallClock->Advance(20s);
+    Pause(10min);
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_EQ(statistics->SessionId(), 2);
+    EXPECT_EQ(paused, (std::vector<bool>{true, false}));
+    EXPECT_EQ(statistics->SecInSession(), 20) << "the pause is still no play time";
+
     Pause(121s);
-    EXPECT_EQ(analytics->Names(), V{"SESSION_END"});
-    EXPECT_EQ(PlayerPrefs::GetInt("SessionId", 0), 3);
+    EXPECT_EQ(analytics->Names(), V{"SESSION_END"}) << "later long pauses end the session";
+    EXPECT_EQ(statistics->SessionId(), 3);
 }
 
 TEST_F(StatisticsTest, ClockSetBackDuringAPauseExcludesNothing) {
     BuildScene();
     Frame();
-    engine.SetApplicationFocused(true);
+    engine.SetApplicationPaused(false);
     wallClock->Advance(40s);
     engine.SetApplicationPaused(true);
     wallClock->Advance(-std::chrono::hours(24 * 365 * 200));
@@ -198,19 +215,52 @@ TEST_F(StatisticsTest, ClockSetBackDuringAPauseExcludesNothing) {
     EXPECT_EQ(statistics->SessionId(), 1);
 }
 
-TEST_F(StatisticsTest, PauseReportedByBothHooksCountsOnce) {
+TEST_F(StatisticsTest, FocusChangesAreNoPauses) {
     BuildScene();
     Frame();
-    engine.SetApplicationFocused(true);
+    engine.SetApplicationPaused(false);
     std::vector<bool> paused;
     auto sub = StatisticsManager::OnApplicationPaused.Subscribe([&](bool p) { paused.push_back(p); });
+    wallClock->Advance(30s);
     engine.SetApplicationFocused(false);
+    engine::Time::SetTimeScale(0.f);
+    wallClock->Advance(200s);
+    engine.SetApplicationFocused(true);
+    EXPECT_TRUE(paused.empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey("LastSecsInGame"));
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.f) << "the time scale under focus belongs to another component";
+    EXPECT_EQ(statistics->SessionId(), 1);
+    EXPECT_EQ(statistics->SecInSession(), 230);
+
+    // A pause reported twice is one pause, timed from its first report.
+    engine.SetApplicationPaused(true);
+    wallClock->Advance(50s);
     engine.SetApplicationPaused(true);
     wallClock->Advance(50s);
     engine.SetApplicationPaused(false);
-    engine.SetApplicationFocused(true);
     EXPECT_EQ(paused, (std::vector<bool>{true, false}));
-    EXPECT_EQ(statistics->SecInSession(), 0);
+    EXPECT_EQ(statistics->SecInSession(), 230);
+}
+
+TEST_F(StatisticsTest, SavedCountersHoldAtTheirMaximum) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const char* counters[] = {"SessionId",          "LevelAttemptsCount",          "SessionAttemptsCount",
+                              "LevelRevivesCount",  "SessionRevivesCount",         "ChallengeLevelRevivesCount",
+                              "ChallengeLevelAttemptsCount", "LastCompletedLevelAfterRateUsUpdate"};
+    BuildScene();
+    Frame();
+    for (const char* key : counters) PlayerPrefs::SetInt(key, kMax);
+    Level::OnLevelLosed.Raise();
+    DeadScreen::OnReborn.Raise();
+    levelManager->SetCurrentLevelType(LevelType::Challenge);
+    DeadScreen::OnReborn.Raise();
+    statistics->SetLastCompletedLevel(3);
+    for (const char* key : counters) {
+        if (std::string(key) != "SessionId") EXPECT_EQ(PlayerPrefs::GetInt(key, 0), kMax) << key;
+    }
+    statistics->LogSessionEnd();
+    EXPECT_EQ(statistics->SessionId(), kMax);
+    EXPECT_EQ(StatisticsManager::Incremented(kMax - 1), kMax);
 }
 
 TEST_F(StatisticsTest, LossesAndRevivesCountByLevelType) {
@@ -298,6 +348,52 @@ TEST_F(StatisticsTest, DailyClaimTimeRoundTripsAndAnUnreadableOneIsTreatedAsNeve
         EXPECT_FALSE(PlayerPrefs::HasKey("LastDailyTime")) << bad;
         EXPECT_EQ(PlayerPrefs::GetInt("DaysInGame", 0), 4) << "nothing else is touched";
     }
+}
+
+TEST_F(StatisticsTest, SessionEndKilledHalfwayLeavesThePreviousSessionWhole) {
+    testsupport::TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    SeedEarlierRun();
+    {
+        engine::SqlitePreferences file(path);
+        for (const char* key : {"First_Game_Start", "IsRateUsUpdatedUser", "SessionId", "LevelAttemptsCount",
+                                "LevelRevivesCount", "SessionRevivesCount", "SessionAttemptsCount",
+                                "ChallengeLevelRevivesCount", "ChallengeLevelAttemptsCount"}) {
+            file.SetInt(key, PlayerPrefs::GetInt(key));
+        }
+    }
+    // The session end at start writes seven counters; die after each of them in turn.
+    for (int dieAfter = 1; dieAfter <= 7; ++dieAfter) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            PlayerPrefs::SetBackend(std::make_shared<gamedatatest::DyingPreferences>(path, dieAfter));
+            BuildScene();
+            Frame();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "died after write " << dieAfter;
+
+        engine::SqlitePreferences file(path);
+        EXPECT_EQ(file.GetInt("SessionId"), 1) << dieAfter;
+        EXPECT_EQ(file.GetInt("LevelAttemptsCount"), 4) << dieAfter;
+        EXPECT_EQ(file.GetInt("SessionAttemptsCount"), 6) << dieAfter;
+        EXPECT_EQ(file.GetInt("ChallengeLevelAttemptsCount"), 5) << dieAfter;
+    }
+
+    // Not killed, the session end is stored whole.
+    PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(path));
+    BuildScene();
+    Frame();
+    DestroyScene();
+    PlayerPrefs::SetBackend(nullptr);
+    engine::SqlitePreferences file(path);
+    EXPECT_EQ(file.GetInt("SessionId"), 2);
+    EXPECT_EQ(file.GetInt("LevelAttemptsCount"), 1);
+    EXPECT_EQ(file.GetInt("SessionAttemptsCount"), 1);
+    EXPECT_EQ(file.GetInt("ChallengeLevelAttemptsCount"), 0);
 }
 
 }  // namespace

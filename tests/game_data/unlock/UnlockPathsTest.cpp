@@ -1,4 +1,8 @@
+#include "../DyingPreferences.h"
 #include "../ShopFixture.h"
+
+#include "support/TempFolder.h"
+
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -8,6 +12,8 @@
 #include "game_data/statistics/StatisticsManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +97,46 @@ TEST_F(UnlockPathsTest, CoinsAreGivenBackWhenTheSkinCannotBeSaved) {
     EXPECT_FALSE(Owned("coins"));
     EXPECT_EQ(Coins(), 300.f);
     EXPECT_EQ(PlayerPrefs::GetInt("player_coins_count"), 300);
+}
+
+TEST_F(UnlockPathsTest, CoinPurchaseKilledHalfwayKeepsTheCoinsAndTheSkinTogether) {
+    testsupport::TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    {
+        engine::SqlitePreferences file(path);
+        file.SetInt("player_coins_count", 300);
+    }
+    auto rows = [] {
+        return std::vector<shop_test::Row>{MakeRow("coins", InventoryType::Human, GT::Alien, 9, Cur::Coin, 250)};
+    };
+    // The payment and the grant each save the profile's five values; die after each write.
+    for (int dieAfter = 1; dieAfter <= 10; ++dieAfter) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            PlayerPrefs::SetBackend(std::make_shared<gamedatatest::DyingPreferences>(path, dieAfter));
+            Build(rows(), {});
+            shop->Open();
+            Purchase("coins");
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "died after write " << dieAfter;
+        engine::SqlitePreferences file(path);
+        EXPECT_EQ(file.GetInt("player_coins_count"), 300) << dieAfter;
+        EXPECT_EQ(file.GetString("player_inventory_items"), "") << dieAfter;
+    }
+
+    PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(path));
+    Build(rows(), {});
+    shop->Open();
+    EXPECT_EQ(Purchase("coins"), std::vector<bool>{true});
+    shop->Close();
+    PlayerPrefs::SetBackend(nullptr);
+    engine::SqlitePreferences file(path);
+    EXPECT_EQ(file.GetInt("player_coins_count"), 50);
+    EXPECT_EQ(file.GetString("player_inventory_items"), "coins");
 }
 
 // Keys, challenge, mission gift and daily skins are granted as they are won, forced or not,

@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "engine/core/Log.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -11,6 +13,11 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A level name parses to the same level whatever the fallback; anything else does not.
+bool IsLogLevel(std::string_view text) {
+    return engine::Log::ParseLevel(text, engine::LogLevel::Trace) == engine::Log::ParseLevel(text, engine::LogLevel::Off);
 }
 
 }  // namespace
@@ -42,6 +49,11 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             auto v = value(arg);
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                std::fprintf(stderr, "zesto-run: --data-dir needs a folder; an empty one would put the player's data "
+                                     "in the working folder\n");
+                return std::nullopt;
+            }
             options.dataDir = std::string(*v);
         } else if (arg == "--frames") {
             auto v = value(arg);
@@ -62,6 +74,11 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
         } else if (arg == "--log-level") {
             auto v = value(arg);
             if (!v) return std::nullopt;
+            if (!IsLogLevel(*v)) {
+                std::fprintf(stderr, "zesto-run: unknown --log-level '%.*s': use trace, debug, info, warning, error or off\n",
+                             int(v->size()), v->data());
+                return std::nullopt;
+            }
             options.logLevel = std::string(*v);
         } else {
             std::fprintf(stderr, "zesto-run: unknown option '%.*s'\n%s\n", int(arg.size()), arg.data(), Usage().c_str());

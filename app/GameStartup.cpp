@@ -16,6 +16,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/startup/CoreLoader.h"
 #include "game_data/GameDataTypes.h"
 #include "game_data/profile/IUserProfileModel.h"
 #include "game_data/registry/ServiceLocator.h"
@@ -95,9 +96,11 @@ std::string DescribeRun(int64_t frames, double seconds) {
 }
 
 int RunGame(const AppOptions& options) {
-    if (!PrepareGame(options)) return 1;
+    // First of all, so that a stop asked for during set-up still ends the run with its account.
+    stopRequested = false;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    if (!PrepareGame(options)) return 1;
 
     // Headless runs step a fixed frame time, so a run is the same however fast the machine is.
     engine::ManualClock clock;
@@ -109,11 +112,22 @@ int RunGame(const AppOptions& options) {
         if (!LoadStartScene()) return 1;
         const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
         int64_t ran = 0;
+        std::string stopped;
         while (ran < frames && !engine.QuitRequested() && !stopRequested) {
             engine.Step(kFrameTime);
             ++ran;
+            // A loader that stopped never brings the game up: running on would only hide it.
+            if (auto* loader = Orvik::Core::Loading::CoreLoader::Instance(); loader && !loader->StopReason().empty()) {
+                stopped = loader->StopReason();
+                break;
+            }
         }
+        if (stopRequested) engine::Log::Info("Stopped by a signal");
         engine::Log::Info("{}", DescribeRun(ran, ran * double(kFrameTime)));
+        if (!stopped.empty()) {
+            engine::Log::Error("The game did not start: {}", stopped);
+            exitCode = 3;
+        }
         engine.Quit();
     }
     engine::PlayerPrefs::SetBackend(nullptr);  // closes the preferences file

@@ -68,12 +68,12 @@ engine::Routine CoreLoader::ShowLoadingScreenCoroutine() {
 engine::Routine CoreLoader::LoadApplication() {
     ChangeProgress(0.25f);
     if (!m_waitersController || !m_appSubLoadersController) {
-        engine::Log::Error("Loader '{}' was not injected: loading stops", Name());
+        Stop(fmt::format("Loader '{}' was not injected: loading stops", Name()));
         co_return;
     }
     if (!composed_) {
-        engine::Log::Error("Resource '{}' is missing: the services are not composed and loading stops",
-                           Modules::Core::Loading::CoreLoaderConfigs::kResourceName);
+        Stop(fmt::format("Resource '{}' is missing: the services are not composed and loading stops",
+                         Modules::Core::Loading::CoreLoaderConfigs::kResourceName));
         co_return;
     }
     auto waiters = m_waitersController->GetWaitersLoader();
@@ -115,7 +115,7 @@ engine::Routine CoreLoader::LoadingComplete() {
         co_return;
     }
     if (engine::SceneManager::SceneCountInBuildSettings() <= 1) {
-        engine::Log::Error("The build holds only the start scene: the loading screen stays");
+        Stop("The build holds only the start scene: the loading screen stays");
         co_return;
     }
     if (!engine::SceneManager::GetSceneByBuildIndex(kGameSceneIndex)) {
@@ -125,7 +125,7 @@ engine::Routine CoreLoader::LoadingComplete() {
         co_await engine::Until{loaded};
         auto* game = engine::SceneManager::GetSceneByBuildIndex(kGameSceneIndex);
         if (!game || !game->IsLoaded() || !game->IsValid()) {
-            engine::Log::Error("The game scene did not load: the loading screen stays");
+            Stop("The game scene did not load: the loading screen stays");
             co_return;
         }
     }
@@ -138,6 +138,11 @@ engine::Routine CoreLoader::UnloadStartScene() {
     co_await engine::Until{unloaded};
     engine::Log::Info("Start scene unloaded");
     HideLoading();
+}
+
+void CoreLoader::Stop(std::string reason) {
+    engine::Log::Error("{}", reason);
+    stopReason_ = std::move(reason);
 }
 
 void CoreLoader::HideLoading() {

@@ -8,6 +8,7 @@
 #include "framework/startup/SplashScreenController.h"
 
 #include <memory>
+#include <string>
 
 namespace Orvik::Core::Platform::Interfaces {
 class IWaitersController;
@@ -37,6 +38,8 @@ public:
     static CoreLoader* Instance() { return s_instance.Get(); }
     // True once the game scene is up and the start scene is gone.
     bool IsLoadingComplete() const { return loadingComplete_; }
+    // Why loading stopped with the loading screen up; empty while it goes on or once complete.
+    const std::string& StopReason() const { return stopReason_; }
 
     engine::Ref<Modules::Core::Loading::SplashScreenController> m_splashScreenController;
     engine::Ref<Modules::Core::Loading::LoadingScreenController> m_loadingScreenController;
@@ -52,11 +55,13 @@ private:
     engine::Routine UnloadStartScene();
     void HideLoading();
     void ChangeProgress(float value);
+    void Stop(std::string reason);
 
     std::shared_ptr<Platform::Interfaces::IWaitersController> m_waitersController;
     std::shared_ptr<Modules::Core::Loading::AppSubLoadersController> m_appSubLoadersController;
     engine::RoutineHandle m_loadScreensCoroutine;
     bool loadingComplete_ = false;
+    std::string stopReason_;
     // Whether the loader settings were installed; without them nothing is composed.
     bool composed_ = false;
 

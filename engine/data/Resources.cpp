@@ -48,19 +48,25 @@ std::filesystem::path Resources::FilePath(std::string_view path, std::string_vie
 Asset* Resources::LoadAsset(const std::string& path) {
     auto& cache = C();
     if (auto it = cache.assets.find(path); it != cache.assets.end()) return it->second.get();
+    // A path that fails is remembered empty, so each of its users gets null without the same
+    // error again; emptying the cache forgets it.
+    auto fail = [&]() -> Asset* {
+        cache.assets[path] = nullptr;
+        return nullptr;
+    };
     const auto file = FilePath(path, ".asset");
     auto document = JsonFile::Read(file, "asset");
-    if (!document) return nullptr;
+    if (!document) return fail();
     const std::string fileName = file.string();
     auto type = document->is_object() ? document->find("type") : document->end();
     if (!document->is_object() || type == document->end() || !type->is_string()) {
         Log::Error("{}: an asset needs a \"type\"", fileName);
-        return nullptr;
+        return fail();
     }
     const std::string typeName = type->get<std::string>();
     if (!ComponentRegistry::HasAsset(typeName)) {
         Log::Error("{}: unknown asset type '{}'", fileName, typeName);
-        return nullptr;
+        return fail();
     }
     auto asset = ComponentRegistry::CreateAsset(typeName);
     std::string name = LastSegment(path);

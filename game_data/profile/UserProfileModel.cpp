@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game_data/profile/PlayerSkinManager.h"
+#include "game_data/shop/ZestoShopGoods.h"
 #include "game_data/statistics/StatisticsManager.h"
 
 #include <cmath>
@@ -109,7 +110,7 @@ bool UserProfileModel::AddItem(std::shared_ptr<Shop::IInventoryItem> item) {
     }
     if (item->InventoryId().find(',') != std::string::npos) {
         // The owned ids are saved comma-joined; this one would read back as other ids.
-        engine::Log::Error("UserProfileModel.AddItem: id '{}' contains ','; refused", item->InventoryId());
+        engine::Log::Error("UserProfileModel.AddItem: id '{}' contains ','; refused", engine::Log::Clip(item->InventoryId()));
         return false;
     }
     auto inventory = _userProfile->Inventory();
@@ -161,11 +162,27 @@ bool UserProfileModel::HasItem(const Shop::IInventoryItem& item) const {
 }
 
 const std::string& UserProfileModel::CurrentSkinId() const {
-    return _userProfile ? _userProfile->Data()->SkinId() : EmptyText();
+    return _userProfile ? KnownOrDefault(false, _userProfile->Data()->SkinId()) : EmptyText();
 }
 
 const std::string& UserProfileModel::CurrentBallSkinId() const {
-    return _userProfile ? _userProfile->Data()->BallId() : EmptyText();
+    return _userProfile ? KnownOrDefault(true, _userProfile->Data()->BallId()) : EmptyText();
+}
+
+const std::string& UserProfileModel::KnownOrDefault(bool ball, const std::string& id) const {
+    static const std::string defaultSkin = Managers::PlayerSkinManager::DEFAULT_SKIN;
+    static const std::string defaultBall = Managers::PlayerSkinManager::DEFAULT_BALL_SKIN;
+    const std::string& fallback = ball ? defaultBall : defaultSkin;
+    if (!knownSkins_ || knownSkins_->Goods().empty() || id == fallback) return id;
+    const auto* row = knownSkins_->FindById(id);
+    if (row && row->inventoryType == (ball ? Shop::InventoryType::Ball : Shop::InventoryType::Human)) return id;
+    std::string& reported = ball ? reportedBall_ : reportedSkin_;
+    if (reported != id) {
+        reported = id;
+        engine::Log::Warning("Saved {} '{}' names no {} of the goods table; '{}' is used and the saved value is kept",
+                             ball ? "ball skin" : "skin", engine::Log::Clip(id), ball ? "ball" : "character", fallback);
+    }
+    return fallback;
 }
 
 bool UserProfileModel::SetCurrentSkinId(const std::string& id) { return SetSkin(false, id); }

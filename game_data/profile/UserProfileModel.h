@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace Shop::ZestoShop {
+class ZestoShopGoods;
+}
+
 namespace Profile::Impl {
 
 class UserProfileModel : public IUserProfileModel {
@@ -37,6 +41,8 @@ public:
     // is on.
     bool HasItem(const Shop::IInventoryItem& item) const override;
 
+    // The saved id, or the default while the saved id names no skin of its kind in the goods
+    // table; what is stored is left as it is, so a later build that knows the skin finds it.
     const std::string& CurrentSkinId() const override;
     // Raises OnHumanSkinUpdated once saved, also for the current value.
     bool SetCurrentSkinId(const std::string& id) override;
@@ -47,16 +53,24 @@ public:
     void Dispose() override { profileSubscription_.Unsubscribe(); }
 
     bool IsBound() const { return static_cast<bool>(_userProfile); }
+    // The goods table that tells which saved skin ids name a skin; without one (or with an
+    // empty one) every saved id is taken as it stands.
+    void SetKnownSkins(std::shared_ptr<const Shop::ZestoShop::ZestoShopGoods> goods) { knownSkins_ = std::move(goods); }
 
 private:
     void IUserProfileRepositoryOnProfileUpdated(std::shared_ptr<IUserProfile> profile) { _userProfile = std::move(profile); }
     bool SetWallet(std::type_index currency, float amount);
     bool SetSkin(bool ball, const std::string& id);
     bool Ready(const char* operation) const;
+    const std::string& KnownOrDefault(bool ball, const std::string& id) const;
 
     std::shared_ptr<IUserProfile> _userProfile;
     std::shared_ptr<IUserProfileRepository> _profileRepository;
     engine::Subscription profileSubscription_;
+    std::shared_ptr<const Shop::ZestoShop::ZestoShopGoods> knownSkins_;
+    // The unknown ids already reported, one per kind, so each is logged once.
+    mutable std::string reportedSkin_;
+    mutable std::string reportedBall_;
 
     engine::Event<std::shared_ptr<IUserData>> onDataUpdated_;
     engine::Event<std::shared_ptr<IUserStats>> onStatsUpdated_;

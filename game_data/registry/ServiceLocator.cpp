@@ -48,7 +48,12 @@ std::shared_ptr<ZestoShopGoods> ServiceLocator::LoadShopGoods() const {
         // The engine's resources own the asset; they unload only after the scenes are gone.
         return std::shared_ptr<ZestoShopGoods>(goods, [](ZestoShopGoods*) {});
     }
-    engine::Log::Error("ServiceLocator: no goods table at '{}'; the shop is empty", _shopGoods.Path());
+    // A missing file has been reported by the resources already; this is what it means here.
+    if (_shopGoods.Empty()) {
+        engine::Log::Error("ServiceLocator: no goods table is set; the shop is empty");
+    } else {
+        engine::Log::Warning("ServiceLocator: no goods table at '{}'; the shop is empty", _shopGoods.Path());
+    }
     return std::make_shared<ZestoShopGoods>();
 }
 
@@ -77,6 +82,9 @@ void ServiceLocator::Init() {
     Add<UnlockServiceList>(services);
     Add<Shop::IUnlockManager>(container.Instantiate<Shop::Impl::UnlockManager>(model, Get<UnlockServiceList>()));
     Add<ZestoShopGoods>(LoadShopGoods());
+    if (auto profileModel = std::dynamic_pointer_cast<Profile::Impl::UserProfileModel>(model)) {
+        profileModel->SetKnownSkins(Get<ZestoShopGoods>());
+    }
     Add<Shop::IGoodsInventory>(container.Instantiate<Shop::Impl::ZestoGoodsInventory>(model, Get<ZestoShopGoods>()));
     Add<Shop::IShop>(container.Instantiate<Shop::Impl::ZestoShop>(Get<Shop::IGoodsInventory>(),
                                                                   Get<Shop::IUnlockManager>(), Get<ZestoShopGoods>()));

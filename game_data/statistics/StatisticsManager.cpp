@@ -153,7 +153,8 @@ std::optional<std::chrono::system_clock::time_point> StatisticsManager::LastDail
     std::optional<std::chrono::system_clock::time_point> time;
     if (ec == std::errc() && ptr == text.data() + text.size()) time = FromBinary(binary);
     if (!time) {
-        engine::Log::Error("Saved \"{}\" value \"{}\" is not a date; treating it as never claimed", kLastDailyTime, text);
+        engine::Log::Error("Saved \"{}\" value \"{}\" is not a date; treating it as never claimed", kLastDailyTime,
+                           engine::Log::Clip(text));
         PlayerPrefs::DeleteKey(kLastDailyTime);
     }
     return time;

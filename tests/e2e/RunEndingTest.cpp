@@ -1,6 +1,7 @@
 // How a whole run ends when it cannot go on: the exit code and the reason a script sees.
 #include "app/AppOptions.h"
 #include "app/GameStartup.h"
+#include "support/TempFolder.h"
 
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
@@ -25,9 +26,7 @@ namespace fs = std::filesystem;
 // A copy of the shipped content and a data folder of the test's own.
 class RunEndingTest : public ::testing::Test {
 protected:
-    RunEndingTest() {
-        std::string pattern = (fs::temp_directory_path() / "zesto-run-ending-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root_ = pattern;
+    RunEndingTest() : folder_("zesto-run-ending"), root_(folder_.Path()) {
         shipped_ = engine::Content::Root();
         FreshContent();
     }
@@ -36,8 +35,6 @@ protected:
         engine::Content::SetRoot("");
         engine::Platform::Reset();
         engine::PlayerPrefs::SetBackend(nullptr);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
 public:
@@ -57,6 +54,7 @@ public:
     }
 
 protected:
+    testsupport::TempFolder folder_;
     fs::path root_;
     fs::path shipped_;
 };
@@ -90,6 +88,18 @@ TEST_F(RunEndingTest, RunThatLoadsExitsZero) {
     engine::ScopedLogCapture log;
     EXPECT_EQ(app::RunGame(Options(120)), 0);
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "did not start"));
+}
+
+TEST_F(RunEndingTest, MissingGoodsTableIsReportedOnce) {
+    fs::remove(ContentFile("Resources/Shop/ZestoShopGoods.asset"));
+    engine::ScopedLogCapture log;
+    app::RunGame(Options(120));
+    std::vector<std::string> errors;
+    for (const auto& record : log->Records()) {
+        if (record.level >= engine::LogLevel::Error) errors.push_back(record.message);
+    }
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors[0].find("Shop/ZestoShopGoods"), std::string::npos) << errors[0];
 }
 
 // Raises SIGTERM at the first line logged, which the unusable preferences path below makes

@@ -98,10 +98,10 @@ TEST_F(AnalyticsTest, WithoutTheFlagOnlyTheCallersParametersGo) {
     EXPECT_EQ(RecordingAnalytics::Keys(Last()), V{"placement"});
 }
 
-TEST_F(AnalyticsTest, SkinMissingFromTheGoodsTableIsNamedByItsId) {
+TEST_F(AnalyticsTest, SkinMissingFromTheGoodsTableIsSentAsTheDefault) {
     statistics->UserProfileModel()->SetCurrentBallSkinId("retired_ball");
     AnalyticsManager::LogEvent("x");
-    EXPECT_EQ(Last().parameters.at("ball"), "retired_ball");
+    EXPECT_EQ(Last().parameters.at("ball"), "Default Ball");
 }
 
 TEST_F(AnalyticsTest, CreationRecordsDeviceFactsAndTheCountry) {

@@ -4,6 +4,7 @@
 #include "game_data/shop/CoinCurrency.h"
 #include "game_data/shop/KeyCurrency.h"
 #include "game_data/shop/SpecialMissionCurrency.h"
+#include "game_data/shop/ZestoShopGoods.h"
 #include "game_data/shop/ZestoShopItem.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,49 @@ TEST_F(ProfileModelTest, UnusableSavedValuesAreTreatedAsAbsent) {
         if (std::string(c.name).find("coins") == std::string::npos) {
             EXPECT_EQ(model->GetWallet<CoinCurrency>()->Amount(), 7.f);
         }
+    }
+}
+
+TEST_F(ProfileModelTest, SavedSkinIdsThatNameNoSkinReadAsTheDefaultAndStayStored) {
+    using Goods = Shop::ZestoShop::ZestoShopGoods;
+    auto row = [](std::string id, Shop::InventoryType type) {
+        Goods::ZestoShopGood r;
+        r.inventoryId = std::move(id);
+        r.inventoryType = type;
+        return r;
+    };
+    auto goods = std::make_shared<Goods>(std::vector<Goods::ZestoShopGood>{row("zombie_id", Shop::InventoryType::Human)},
+                                         std::vector<Goods::ZestoShopGood>{row("star_ball_id", Shop::InventoryType::Ball)});
+    struct Case {
+        const char* skin;
+        const char* ball;
+        const char* readSkin;
+        const char* readBall;
+        size_t warnings;
+    };
+    const std::string longId(5000, 'g');
+    const Case cases[] = {
+        {"zombie_id", "star_ball_id", "zombie_id", "star_ball_id", 0},
+        {"ghost_id", "star_ball_id", "default_skin_id", "star_ball_id", 1},
+        {"star_ball_id", "zombie_id", "default_skin_id", "default_ball_skin_id", 2},  // each of the other kind
+        {longId.c_str(), "default_ball_skin_id", "default_skin_id", "default_ball_skin_id", 1},
+    };
+    for (const auto& c : cases) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("current_skin", c.skin);
+        PlayerPrefs::SetString("current_ball_skin", c.ball);
+        engine::ScopedLogCapture log;
+        auto model = MakeModel();
+        model->SetKnownSkins(goods);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(model->CurrentSkinId(), c.readSkin) << c.skin;
+            EXPECT_EQ(model->CurrentBallSkinId(), c.readBall) << c.ball;
+        }
+        EXPECT_EQ(log->Count(engine::LogLevel::Warning), c.warnings) << c.skin << ": once, not at every read";
+        for (const auto& record : log->Records()) EXPECT_LT(record.message.size(), 400u) << "the id is cut short";
+        ASSERT_TRUE(model->UpdateWallet<CoinCurrency>(5));  // saves the whole profile
+        EXPECT_EQ(PlayerPrefs::GetString("current_skin"), c.skin) << "what is stored stays";
+        EXPECT_EQ(PlayerPrefs::GetString("current_ball_skin"), c.ball);
     }
 }
 

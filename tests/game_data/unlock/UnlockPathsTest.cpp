@@ -3,7 +3,6 @@
 
 #include "support/TempFolder.h"
 
-
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RecordingUrlOpener.h"

@@ -34,13 +34,9 @@ bool Finite(const glm::quat& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
 
+// The pose last written or read is kept exactly, so any difference means someone moved it.
 bool SamePose(const glm::vec3& p1, const glm::quat& q1, const glm::vec3& p2, const glm::quat& q2) {
-    constexpr float kPositionTolerance = 1e-6f;
-    constexpr float kRotationTolerance = 1e-7f;
-    const glm::vec3 d = p1 - p2;
-    if (std::abs(d.x) > kPositionTolerance || std::abs(d.y) > kPositionTolerance || std::abs(d.z) > kPositionTolerance)
-        return false;
-    return std::abs(std::abs(glm::dot(q1, q2)) - 1.f) <= kRotationTolerance;
+    return p1 == p2 && q1 == q2;
 }
 
 // A rotation whose x axis is `primary` and whose y axis is `secondary` made square to it.
@@ -57,13 +53,47 @@ btMatrix3x3 BasisFromAxes(glm::vec3 primary, glm::vec3 secondary) {
                        third.z);
 }
 
+// The world position and rotation of a transform, composed up its parents in one walk (cheaper
+// than the transform's matrices, which each query rebuilds for every parent).
+struct Pose {
+    glm::vec3 position{0.f};
+    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+};
+Pose WorldPose(const Transform& t) {
+    Pose pose{t.LocalPosition(), t.LocalRotation()};
+    for (const Transform* parent = t.Parent(); parent; parent = parent->Parent()) {
+        const glm::quat r = parent->LocalRotation();
+        pose.position = r * (parent->LocalScale() * pose.position) + parent->LocalPosition();
+        pose.rotation = r * pose.rotation;
+    }
+    return pose;
+}
+
+// Places a transform at a world pose through its local values.
+void SetWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rotation) {
+    const Transform* parent = t.Parent();
+    if (!parent) {
+        t.SetLocalPosition(position);
+        t.SetLocalRotation(rotation);
+        return;
+    }
+    const Pose parentPose = WorldPose(*parent);
+    const glm::quat inverse = glm::inverse(parentPose.rotation);
+    const glm::vec3 scale = parent->LossyScale();
+    glm::vec3 local = inverse * (position - parentPose.position);
+    for (int i = 0; i < 3; ++i) local[i] = scale[i] != 0.f ? local[i] / scale[i] : 0.f;
+    t.SetLocalPosition(local);
+    t.SetLocalRotation(inverse * rotation);
+}
+
 float Radians(float degrees) { return degrees * float(SIMD_PI) / 180.f; }
 
 // The collider's frame (its object's position and rotation, moved by its scaled centre).
 btTransform ColliderWorldPose(const Collider& collider, const ColliderShape& shape) {
     const Transform& t = collider.GetTransform();
-    const glm::quat rotation = t.Rotation();
-    return ToBt(t.Position() + rotation * (shape.center * t.LossyScale()), rotation);
+    const Pose pose = WorldPose(t);
+    if (shape.center == glm::vec3(0.f)) return ToBt(pose.position, pose.rotation);
+    return ToBt(pose.position + pose.rotation * (shape.center * t.LossyScale()), pose.rotation);
 }
 
 }  // namespace
@@ -90,6 +120,7 @@ public:
     struct Record {
         enum class Kind { Body, Static, Trigger };
         Kind kind = Kind::Body;
+        uint64_t serial = 0;                      // registration order: the order it joins the world
         Rigidbody* rigidbody = nullptr;           // Body only
         Ref<Rigidbody> rigidbodyRef;
         std::vector<ColliderEntry*> children;     // the colliders in its shape, by child index
@@ -212,12 +243,13 @@ public:
         if (bodyIndex.count(&body)) return;
         auto record = std::make_unique<Record>();
         record->kind = Record::Kind::Body;
+        record->serial = ++serials;
         record->rigidbody = &body;
         record->rigidbodyRef = Ref<Rigidbody>(body);
         record->kinematic = body.IsKinematic();
-        const Transform& t = body.GetTransform();
-        record->lastPosition = t.Position();
-        record->lastRotation = t.Rotation();
+        const Pose pose = WorldPose(body.GetTransform());
+        record->lastPosition = pose.position;
+        record->lastRotation = pose.rotation;
         record->placeholder = std::make_unique<btSphereShape>(0.05f);
         btRigidBody::btRigidBodyConstructionInfo info(body.Mass(), nullptr, record->placeholder.get());
         record->object = std::make_unique<btRigidBody>(info);
@@ -302,9 +334,16 @@ public:
         pendingRebuild.clear();
         for (auto& body : bodies)
             if (!body->inWorld) rebuild.insert(body.get());
-        // In registration order, so the world is built the same way on every run.
-        for (auto& body : bodies)
-            if (rebuild.count(body.get())) BuildBody(*body);
+        // Everything joins the world in registration order, so a scene is built the same way on
+        // every run.
+        std::vector<Record*> joining(rebuild.begin(), rebuild.end());
+        for (auto& entry : colliders)
+            if (entry->own && !entry->own->inWorld) joining.push_back(entry->own.get());
+        std::sort(joining.begin(), joining.end(), [](const Record* a, const Record* b) { return a->serial < b->serial; });
+        for (Record* record : joining) {
+            if (record->kind == Record::Kind::Body) BuildBody(*record);
+            else AddToWorld(*record);
+        }
         for (auto& joint : joints)
             if (!joint->constraint) AttachJoint(*joint);
     }
@@ -378,11 +417,12 @@ public:
 
         auto record = std::make_unique<Record>();
         record->kind = entry.trigger ? Record::Kind::Trigger : Record::Kind::Static;
+        record->serial = entry.serial;
         record->follows = owner;
         record->children.push_back(&entry);
-        const Transform& t = entry.collider->GetTransform();
-        record->lastPosition = t.Position();
-        record->lastRotation = t.Rotation();
+        const Pose pose = WorldPose(entry.collider->GetTransform());
+        record->lastPosition = pose.position;
+        record->lastRotation = pose.rotation;
         btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, entry.shape.get());
         info.m_friction = entry.collider->Friction();
         info.m_restitution = entry.collider->Bounciness();
@@ -400,7 +440,6 @@ public:
         if (owner) record->object->setActivationState(DISABLE_DEACTIVATION);
         record->layer = entry.collider->GetGameObject().Layer();
         entry.own = std::move(record);
-        AddToWorld(*entry.own);
     }
 
     void DetachCollider(ColliderEntry& entry) {
@@ -425,8 +464,8 @@ public:
 
     // The collider's frame in its body's frame, from the transforms as they are now.
     btTransform OffsetInBody(const ColliderEntry& entry, const Record& body) const {
-        const Transform& bodyTransform = body.rigidbody->GetTransform();
-        const btTransform bodyPose = ToBt(bodyTransform.Position(), bodyTransform.Rotation());
+        const Pose pose = WorldPose(body.rigidbody->GetTransform());
+        const btTransform bodyPose = ToBt(pose.position, pose.rotation);
         return bodyPose.inverse() * ColliderWorldPose(*entry.collider, entry.built);
     }
 
@@ -621,9 +660,9 @@ public:
 
     void SyncBody(Record& record, bool applyMoves) {
         if (!record.inWorld) return;
-        const Transform& t = record.rigidbody->GetTransform();
-        glm::vec3 position = t.Position();
-        glm::quat rotation = t.Rotation();
+        const Pose pose = WorldPose(record.rigidbody->GetTransform());
+        glm::vec3 position = pose.position;
+        glm::quat rotation = pose.rotation;
         if (!Finite(position) || !Finite(rotation)) {
             if (!record.reportedBadPose)
                 Log::Error("Rigidbody on '{}': its transform is not finite; the body stays where it was",
@@ -671,9 +710,9 @@ public:
     }
 
     void SyncStatic(ColliderEntry& entry, Record& own) {
-        const Transform& t = entry.collider->GetTransform();
-        const glm::vec3 position = t.Position();
-        const glm::quat rotation = t.Rotation();
+        const Pose pose = WorldPose(entry.collider->GetTransform());
+        const glm::vec3 position = pose.position;
+        const glm::quat rotation = pose.rotation;
         const int layer = entry.collider->GetGameObject().Layer();
         if (layer != own.layer) {
             own.layer = layer;
@@ -720,10 +759,10 @@ public:
             }
             const btTransform& pose = record->object->getWorldTransform();
             Transform& t = record->rigidbody->GetTransform();
-            t.SetPosition(ToGlm(pose.getOrigin()));
-            t.SetRotation(ToGlm(pose.getRotation()));
-            record->lastPosition = t.Position();
-            record->lastRotation = t.Rotation();
+            SetWorldPose(t, ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+            const Pose written = WorldPose(t);
+            record->lastPosition = written.position;
+            record->lastRotation = written.rotation;
         }
     }
 
@@ -747,7 +786,8 @@ public:
     // ---- contacts ----
 
     void FindContacts() {
-        current.clear();
+        // The pair records of the last step are reused, so a steady scene allocates nothing here.
+        pairCount = 0;
         currentIndex.clear();
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
@@ -778,14 +818,16 @@ public:
                 contact.thisCollider = a;
                 contact.otherCollider = b;
                 const PairKey key{a, b};
-                auto [it, added] = currentIndex.try_emplace(key, current.size());
+                auto [it, added] = currentIndex.try_emplace(key, pairCount);
                 if (added) {
-                    Pair pair;
+                    if (pairCount == current.size()) current.emplace_back();
+                    Pair& pair = current[pairCount++];
                     pair.key = key;
                     pair.recordA = ra;
                     pair.recordB = rb;
                     pair.trigger = a->IsTrigger() || b->IsTrigger();
-                    current.push_back(std::move(pair));
+                    pair.touching = false;
+                    pair.points.clear();
                 }
                 Pair& pair = current[it->second];
                 pair.touching = pair.touching || contact.separation <= 0.f;
@@ -794,10 +836,11 @@ public:
         }
 
         events.clear();
-        std::vector<PairKey> present;
-        present.reserve(current.size());
+        present.clear();
+        presentSet.clear();
         nearing.clear();
-        for (Pair& pair : current) {
+        for (size_t i = 0; i < pairCount; ++i) {
+            const Pair& pair = current[i];
             const bool was = previous.count(pair.key) > 0;
             // A solid pair, once touching, stays in contact while Bullet keeps points for it; a
             // trigger pair overlaps only while a point is inside.
@@ -811,7 +854,8 @@ public:
                                         : Velocities{VelocityOf(pair.recordA), VelocityOf(pair.recordB)};
                 continue;
             }
-            present.push_back(pair.key);
+            present.push_back({pair.key, pair.trigger});
+            presentSet.insert(pair.key);
             if (was) continue;
             Event event = MakeEvent(pair.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, pair);
             if (approach != approaching.end()) {
@@ -821,7 +865,6 @@ public:
             events.push_back(std::move(event));
         }
         approaching.swap(nearing);
-        std::unordered_set<PairKey, PairKeyHash> presentSet(present.begin(), present.end());
         for (const PreviousPair& old : previousOrder) {
             if (presentSet.count(old.key)) continue;
             Event event;
@@ -832,9 +875,8 @@ public:
             event.bodyB = BodyOf(old.key.b);
             events.push_back(std::move(event));
         }
-        previous = std::move(presentSet);
-        previousOrder.clear();
-        for (const PairKey& key : present) previousOrder.push_back({key, current[currentIndex[key]].trigger});
+        previous.swap(presentSet);
+        previousOrder.swap(present);
     }
 
     Ref<Rigidbody> BodyOf(Collider* collider) {
@@ -952,8 +994,28 @@ public:
             btVector3 point;
             btVector3 normal;
         };
+        const Impl* world = nullptr;
+        uint32_t layerMask = 0;
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal;
+        btVector3 origin, direction;
+        float radius = 0.f, length = 0.f;
         std::vector<Hit> hits;
-        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            auto* record = static_cast<const Record*>(object->getUserPointer());
+            if (!record) return false;
+            if (record->children.size() == 1 && !world->Passes(record->children.front()->collider, layerMask, triggers))
+                return false;
+            if (object->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+                // Sphere against sphere is a ray against the sum of the radii: done here, it
+                // spares Bullet's general sweep (and its penetration solver for a ball casting
+                // from where it stands).
+                const_cast<SweepCallback*>(this)->SweepSphere(*object);
+                return false;
+            }
+            return true;
+        }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             btVector3 normal = result.m_hitNormalLocal;
@@ -961,6 +1023,29 @@ public:
             hits.push_back({result.m_hitCollisionObject, child, float(result.m_hitFraction), result.m_hitPointLocal,
                             normal});
             return m_closestHitFraction;  // keep every hit, not only the nearest
+        }
+        // As Bullet's sweep does: a sphere already overlapping is hit at once when the cast
+        // moves deeper into it, and not when it moves out.
+        void SweepSphere(const btCollisionObject& object) {
+            const auto* sphere = static_cast<const btSphereShape*>(object.getCollisionShape());
+            const btVector3 centre = object.getWorldTransform().getOrigin();
+            const float reach = radius + float(sphere->getRadius());
+            const btVector3 toCentre = centre - origin;
+            const float along = toCentre.dot(direction);
+            const float outside = toCentre.length2() - reach * reach;
+            float t = 0.f;
+            if (outside > 0.f) {
+                const float discriminant = along * along - outside;
+                if (along <= 0.f || discriminant < 0.f) return;
+                t = along - std::sqrt(discriminant);
+                if (t > length) return;
+            } else if (along < 0.f) {
+                return;
+            }
+            const btVector3 at = origin + direction * t;
+            btVector3 normal = at - centre;
+            normal = normal.length2() > 0.f ? normal.normalized() : -direction;
+            hits.push_back({&object, -1, length > 0.f ? t / length : 0.f, centre + normal * sphere->getRadius(), normal});
         }
     };
 
@@ -972,6 +1057,13 @@ public:
         const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
         const btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * maxDistance));
         SweepCallback sweep;
+        sweep.world = this;
+        sweep.layerMask = layerMask;
+        sweep.triggers = triggers;
+        sweep.origin = ToBt(origin);
+        sweep.direction = ToBt(direction);
+        sweep.radius = std::max(radius, 1e-4f);
+        sweep.length = maxDistance;
         world.convexSweepTest(&sphere, from, to, sweep);
         std::vector<RaycastHit> hits;
         for (const auto& hit : sweep.hits) {
@@ -1050,10 +1142,13 @@ public:
         PairKey key;
         bool trigger;
     };
-    std::vector<Pair> current;
+    std::vector<Pair> current;  // the first pairCount are this step's
+    size_t pairCount = 0;
     std::unordered_map<PairKey, size_t, PairKeyHash> currentIndex;
     std::unordered_set<PairKey, PairKeyHash> previous;
     std::vector<PreviousPair> previousOrder;
+    std::vector<PreviousPair> present;
+    std::unordered_set<PairKey, PairKeyHash> presentSet;
     struct Velocities {
         glm::vec3 a, b;
     };
@@ -1184,8 +1279,9 @@ void BulletPhysicsWorld::SetPosition(Rigidbody& body, const glm::vec3& position)
     record->object->setInterpolationWorldTransform(pose);
     record->object->activate(true);
     record->movePosition.reset();
-    record->lastPosition = body.GetTransform().Position();
-    record->lastRotation = body.GetTransform().Rotation();
+    const Pose written = WorldPose(body.GetTransform());
+    record->lastPosition = written.position;
+    record->lastRotation = written.rotation;
 }
 
 void BulletPhysicsWorld::SetRotation(Rigidbody& body, const glm::quat& rotation) {
@@ -1198,8 +1294,9 @@ void BulletPhysicsWorld::SetRotation(Rigidbody& body, const glm::quat& rotation)
     record->object->setInterpolationWorldTransform(pose);
     record->object->activate(true);
     record->moveRotation.reset();
-    record->lastPosition = body.GetTransform().Position();
-    record->lastRotation = body.GetTransform().Rotation();
+    const Pose written = WorldPose(body.GetTransform());
+    record->lastPosition = written.position;
+    record->lastRotation = written.rotation;
 }
 
 void BulletPhysicsWorld::MovePosition(Rigidbody& body, const glm::vec3& position) {

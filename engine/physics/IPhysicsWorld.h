@@ -69,7 +69,8 @@ public:
     virtual void WakeUp(Rigidbody& body) = 0;
 
     // Every collider the sphere meets moving from `origin` along `direction` for `maxDistance`,
-    // nearest first. Colliders it overlaps at the start are not reported.
+    // nearest first. A collider the sphere overlaps at the start is hit at distance 0 when the cast
+    // moves deeper into it, and not when it moves out of it.
     virtual std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                   float maxDistance, uint32_t layerMask,
                                                   QueryTriggerInteraction triggers) = 0;

@@ -24,7 +24,9 @@ public:
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
-    // Every hit of a sphere swept from `origin` along `direction`, nearest first.
+    // Every hit of a sphere swept from `origin` along `direction`, nearest first. A collider the
+    // sphere overlaps at the start is hit at distance 0 if the cast moves deeper into it, and not
+    // if it moves out of it (a ball resting on the ground and cast upward does not hit the ground).
     static std::vector<RaycastHit> SphereCastAll(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                  float maxDistance, uint32_t layerMask = kAllLayers,
                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -43,6 +43,42 @@ TEST_F(PhysicsTest, SphereCastAllReturnsEveryHitNearestFirst) {
               std::vector<std::string>{"near"});
 }
 
+// A sphere cast meets spheres and boxes alike: at the distance where they first touch, or at
+// once when it starts inside one and moves deeper; starting inside and moving out meets nothing.
+TEST_F(PhysicsTest, SphereCastStartingInsideHitsOnlyMovingDeeper) {
+    Box("box", {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f});
+    Ball("ball", {10.f, 0.f, 0.f}, 0.5f, true);
+    struct Case {
+        const char* what;
+        glm::vec3 origin;
+        glm::vec3 direction;
+        float length;
+        const char* hit;  // null: nothing
+        float distance;
+    } cases[] = {
+        {"box ahead", {0.f, 0.f, -3.f}, {0.f, 0.f, 1.f}, 2.5f, "box", 2.25f},
+        {"sphere ahead", {10.f, 0.f, -3.f}, {0.f, 0.f, 1.f}, 2.5f, "ball", 2.25f},
+        {"sphere off to the side", {10.f, 0.7f, -3.f}, {0.f, 0.f, 1.f}, 3.f, "ball", 3.f - std::sqrt(0.75f * 0.75f - 0.49f)},
+        {"short of the sphere", {10.f, 0.f, -3.f}, {0.f, 0.f, 1.f}, 2.f, nullptr, 0.f},
+        {"past the sphere's side", {10.f, 0.8f, -3.f}, {0.f, 0.f, 1.f}, 6.f, nullptr, 0.f},
+        {"into the box's face", {0.f, 0.f, 0.6f}, {0.f, 0.f, -1.f}, 2.5f, "box", 0.f},
+        {"out of the box's face", {0.f, 0.f, 0.6f}, {0.f, 0.f, 1.f}, 2.5f, nullptr, 0.f},
+        {"into the sphere", {10.f, 0.f, 0.6f}, {0.f, 0.f, -1.f}, 2.5f, "ball", 0.f},
+        {"out of the sphere", {10.f, 0.f, 0.6f}, {0.f, 0.f, 1.f}, 2.5f, nullptr, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hits = Physics::SphereCastAll(c.origin, 0.25f, c.direction, c.length);
+        if (!c.hit) {
+            EXPECT_TRUE(hits.empty());
+            continue;
+        }
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].collider->GetGameObject().Name(), c.hit);
+        EXPECT_NEAR(hits[0].distance, c.distance, 0.02f);
+    }
+}
+
 // The cast sees colliders where their transforms are now, before any step.
 TEST_F(PhysicsTest, SphereCastSeesMovedObjectsAtOnce) {
     auto* box = Box("box", {0.f, 0.f, 3.f}, {1.f, 1.f, 1.f});

@@ -405,8 +405,10 @@ public:
         const glm::vec3 to = Bezier(kick, step / float(kFlightSteps));
         const glm::vec3 motion = to - from;
         bool hit = false;
-        for (const auto& h : engine::Physics::SphereCastAll(from, kBallRadius, motion, glm::length(motion))) {
-            if (h.collider == collider || h.collider->IsTrigger()) continue;
+        for (const auto& h : engine::Physics::SphereCastAll(from, kBallRadius, motion, glm::length(motion),
+                                                            engine::Physics::kAllLayers,
+                                                            engine::QueryTriggerInteraction::Ignore)) {
+            if (h.collider == collider) continue;
             hit = true;
             break;
         }

@@ -14,7 +14,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -68,6 +70,57 @@ Pose WorldPose(const Transform& t) {
     }
     return pose;
 }
+
+// Remembers the local values a world pose was composed from, so that an unmoved transform (the
+// common case, every step) is seen without composing its pose again.
+class PoseWatch {
+public:
+    // True, with the new world pose in `pose`, when the transform or one of its parents changed
+    // since the last call (or on the first call).
+    bool Changed(const Transform& t, Pose& pose) {
+        if (Same(t)) return false;
+        Remember(t);
+        pose = WorldPose(t);
+        return true;
+    }
+
+private:
+    static constexpr int kDepth = 3;  // deeper objects are composed every time
+    struct Level {
+        const Transform* node = nullptr;
+        glm::vec3 position{0.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 scale{1.f};
+    };
+    bool Same(const Transform& t) const {
+        if (depth_ < 0) return false;
+        const Transform* node = &t;
+        for (int i = 0; i < depth_; ++i, node = node->Parent()) {
+            const Level& level = levels_[i];
+            if (node != level.node) return false;
+            const glm::vec3 p = node->LocalPosition();
+            const glm::quat q = node->LocalRotation();
+            const glm::vec3 s = node->LocalScale();
+            // Bit for bit: any write that changes a value counts as a move.
+            if (std::memcmp(&p, &level.position, sizeof p) != 0 || std::memcmp(&q, &level.rotation, sizeof q) != 0 ||
+                std::memcmp(&s, &level.scale, sizeof s) != 0)
+                return false;
+        }
+        return node == nullptr;
+    }
+    void Remember(const Transform& t) {
+        depth_ = 0;
+        for (const Transform* node = &t; node; node = node->Parent()) {
+            if (depth_ == kDepth) {
+                depth_ = -1;
+                return;
+            }
+            levels_[depth_++] = {node, node->LocalPosition(), node->LocalRotation(), node->LocalScale()};
+        }
+    }
+    std::array<Level, kDepth> levels_{};
+    int depth_ = -1;
+};
 
 // Places a transform at a world pose through its local values.
 void SetWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rotation) {
@@ -133,6 +186,8 @@ public:
         Record* follows = nullptr;                // a trigger on a body: the body it rides with
         std::optional<glm::vec3> movePosition;
         std::optional<glm::quat> moveRotation;
+        Transform* transform = nullptr;           // its object's (a body's, or the collider's)
+        PoseWatch watch;
         glm::vec3 lastPosition{0.f};
         glm::quat lastRotation{1.f, 0.f, 0.f, 0.f};
         glm::vec3 stepVelocity{0.f};              // velocity as the step began
@@ -158,24 +213,28 @@ public:
         bool reportedMissingBody = false;
     };
 
-    struct PairKey {
-        Collider* a = nullptr;
-        Collider* b = nullptr;
-        bool operator==(const PairKey& o) const { return a == o.a && b == o.b; }
-    };
-    struct PairKeyHash {
-        size_t operator()(const PairKey& k) const {
-            return std::hash<const void*>()(k.a) * 31u ^ std::hash<const void*>()(k.b);
-        }
-    };
-    // The contact of two colliders in one step; points are kept as seen from `a`.
+    // The contact of two colliders in one step; points are kept as seen from `entryA`, the
+    // earlier registered of the two.
     struct Pair {
-        PairKey key;
+        ColliderEntry* entryA = nullptr;
+        ColliderEntry* entryB = nullptr;
         Record* recordA = nullptr;
         Record* recordB = nullptr;
+        const btPersistentManifold* manifold = nullptr;
+        bool swapped = false;  // entryA is the manifold's second object
         bool trigger = false;
         bool touching = false;
-        std::vector<ContactPoint> points;
+    };
+    struct Velocities {
+        glm::vec3 a{0.f}, b{0.f};
+    };
+    // A pair with points at the last step: in contact (present) or still approaching.
+    struct Tracked {
+        ColliderEntry* entryA = nullptr;
+        ColliderEntry* entryB = nullptr;
+        bool trigger = false;
+        bool present = false;
+        Velocities approach;
     };
 
     enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
@@ -227,7 +286,7 @@ public:
         ColliderEntry* entry = it->second;
         DetachCollider(*entry);
         colliderIndex.erase(it);
-        ForgetPairsOf(&collider);
+        ForgetPairsOf(entry);
         std::erase_if(colliders, [&](const auto& e) { return e.get() == entry; });
         structureDirty = true;
     }
@@ -247,7 +306,9 @@ public:
         record->rigidbody = &body;
         record->rigidbodyRef = Ref<Rigidbody>(body);
         record->kinematic = body.IsKinematic();
-        const Pose pose = WorldPose(body.GetTransform());
+        record->transform = &body.GetTransform();
+        Pose pose;
+        record->watch.Changed(*record->transform, pose);
         record->lastPosition = pose.position;
         record->lastRotation = pose.rotation;
         record->placeholder = std::make_unique<btSphereShape>(0.05f);
@@ -346,6 +407,7 @@ public:
         }
         for (auto& joint : joints)
             if (!joint->constraint) AttachJoint(*joint);
+        SortColliders();
     }
 
     // The nearest registered body on the collider's object or above it.
@@ -420,7 +482,9 @@ public:
         record->serial = entry.serial;
         record->follows = owner;
         record->children.push_back(&entry);
-        const Pose pose = WorldPose(entry.collider->GetTransform());
+        record->transform = &entry.collider->GetTransform();
+        Pose pose;
+        record->watch.Changed(*record->transform, pose);
         record->lastPosition = pose.position;
         record->lastRotation = pose.rotation;
         btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, entry.shape.get());
@@ -644,42 +708,50 @@ public:
     // whose transform was set by hand is placed there.
     void SyncFromTransforms(bool applyMoves) {
         for (auto& record : bodies) SyncBody(*record, applyMoves);
+        for (ColliderEntry* entry : childSolids) SyncChildOffset(*entry);
+        for (ColliderEntry* entry : riders)
+            if (!entry->onBodyObject) entry->offset = OffsetInBody(*entry, *entry->body);
+        for (ColliderEntry* entry : statics) SyncStatic(*entry, *entry->own);
+    }
+
+    // The colliders each pass of a step visits, sorted once per change of the world.
+    void SortColliders() {
+        statics.clear();
+        riders.clear();
+        childSolids.clear();
         for (auto& entry : colliders) {
-            if (!entry->own) {
-                if (entry->body && !entry->onBodyObject) SyncChildOffset(*entry);
-                continue;
-            }
-            Record& own = *entry->own;
-            if (entry->body) {
-                if (!entry->onBodyObject) entry->offset = OffsetInBody(*entry, *entry->body);
-                continue;  // rides with its body, placed as the step begins
-            }
-            SyncStatic(*entry, own);
+            if (entry->own && entry->body) riders.push_back(entry.get());
+            else if (entry->own) statics.push_back(entry.get());
+            else if (entry->body && !entry->onBodyObject) childSolids.push_back(entry.get());
         }
     }
 
     void SyncBody(Record& record, bool applyMoves) {
         if (!record.inWorld) return;
-        const Pose pose = WorldPose(record.rigidbody->GetTransform());
-        glm::vec3 position = pose.position;
-        glm::quat rotation = pose.rotation;
-        if (!Finite(position) || !Finite(rotation)) {
+        const bool pending = record.movePosition || record.moveRotation;
+        Pose pose;
+        const bool moved = record.watch.Changed(*record.transform, pose);
+        if (!moved && !(pending && applyMoves)) return;
+        if (!moved) pose = {record.lastPosition, record.lastRotation};
+        if (!Finite(pose.position) || !Finite(pose.rotation)) {
             if (!record.reportedBadPose)
                 Log::Error("Rigidbody on '{}': its transform is not finite; the body stays where it was",
                            record.rigidbody->GetGameObject().Name());
             record.reportedBadPose = true;
+            record.watch = PoseWatch();  // looked at again next time
             return;
         }
         record.reportedBadPose = false;
         btRigidBody& object = *record.object;
         const int layer = record.rigidbody->GetGameObject().Layer();
         if (layer != record.layer) AddToWorld(record);
+        glm::vec3 position = pose.position;
+        glm::quat rotation = pose.rotation;
         if (record.kinematic) {
-            if (applyMoves && (record.movePosition || record.moveRotation)) {
+            if (pending) {
+                if (!applyMoves) return;  // a move is pending: the body stays where it is until the step
                 position = record.movePosition.value_or(position);
                 rotation = record.moveRotation.value_or(rotation);
-            } else if (record.movePosition || record.moveRotation) {
-                return;  // a move is pending: the body stays where it is until the step
             } else if (SamePose(position, rotation, record.lastPosition, record.lastRotation)) {
                 return;
             }
@@ -710,25 +782,25 @@ public:
     }
 
     void SyncStatic(ColliderEntry& entry, Record& own) {
-        const Pose pose = WorldPose(entry.collider->GetTransform());
-        const glm::vec3 position = pose.position;
-        const glm::quat rotation = pose.rotation;
         const int layer = entry.collider->GetGameObject().Layer();
         if (layer != own.layer) {
             own.layer = layer;
             AddToWorld(own);
         }
-        if (SamePose(position, rotation, own.lastPosition, own.lastRotation)) return;
-        if (!Finite(position) || !Finite(rotation)) {
+        Pose pose;
+        if (!own.watch.Changed(*own.transform, pose)) return;
+        if (SamePose(pose.position, pose.rotation, own.lastPosition, own.lastRotation)) return;
+        if (!Finite(pose.position) || !Finite(pose.rotation)) {
             if (!own.reportedBadPose)
                 Log::Error("{} on '{}': its transform is not finite; the collider stays where it was",
                            entry.collider->TypeName(), entry.collider->GetGameObject().Name());
             own.reportedBadPose = true;
+            own.watch = PoseWatch();
             return;
         }
         own.reportedBadPose = false;
-        own.lastPosition = position;
-        own.lastRotation = rotation;
+        own.lastPosition = pose.position;
+        own.lastRotation = pose.rotation;
         own.object->setWorldTransform(ColliderWorldPose(*entry.collider, entry.built));
         own.object->setInterpolationWorldTransform(own.object->getWorldTransform());
         if (own.inWorld) world.updateSingleAabb(own.object.get());
@@ -742,11 +814,7 @@ public:
     // with them and every body's velocity is noted for the contacts of this step.
     void BeforeCollisions() {
         for (auto& record : bodies) record->stepVelocity = ToGlm(record->object->getLinearVelocity());
-        for (auto& entry : colliders) {
-            if (!entry->own || !entry->body) continue;
-            Record& own = *entry->own;
-            own.object->setWorldTransform(BodyPose(*entry->body) * entry->offset);
-        }
+        for (ColliderEntry* entry : riders) entry->own->object->setWorldTransform(BodyPose(*entry->body) * entry->offset);
     }
 
     void SyncToTransforms() {
@@ -758,9 +826,9 @@ public:
                 record->moveRotation.reset();
             }
             const btTransform& pose = record->object->getWorldTransform();
-            Transform& t = record->rigidbody->GetTransform();
-            SetWorldPose(t, ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-            const Pose written = WorldPose(t);
+            SetWorldPose(*record->transform, ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+            Pose written;
+            record->watch.Changed(*record->transform, written);
             record->lastPosition = written.position;
             record->lastRotation = written.rotation;
         }
@@ -788,7 +856,6 @@ public:
     void FindContacts() {
         // The pair records of the last step are reused, so a steady scene allocates nothing here.
         pairCount = 0;
-        currentIndex.clear();
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -797,92 +864,87 @@ public:
             auto* recordA = static_cast<Record*>(manifold->getBody0()->getUserPointer());
             auto* recordB = static_cast<Record*>(manifold->getBody1()->getUserPointer());
             if (!recordA || !recordB) continue;
+            // One manifold joins two Bullet objects, so its pairs are its own (several only
+            // when a compound body has several colliders in it).
+            const size_t first = pairCount;
             for (int j = 0; j < count; ++j) {
                 const btManifoldPoint& point = manifold->getContactPoint(j);
                 ColliderEntry* entryA = recordA->EntryAt(point.m_index0);
                 ColliderEntry* entryB = recordB->EntryAt(point.m_index1);
                 if (!entryA || !entryB || entryA == entryB) continue;
-                Collider* a = entryA->collider;
-                Collider* b = entryB->collider;
-                ContactPoint contact;
-                contact.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-                contact.normal = ToGlm(point.m_normalWorldOnB);  // from b toward a
-                contact.separation = point.getDistance();
-                Record* ra = recordA;
-                Record* rb = recordB;
-                if (entryB->serial < entryA->serial) {
-                    std::swap(a, b);
-                    std::swap(ra, rb);
-                    contact.normal = -contact.normal;
-                }
-                contact.thisCollider = a;
-                contact.otherCollider = b;
-                const PairKey key{a, b};
-                auto [it, added] = currentIndex.try_emplace(key, pairCount);
-                if (added) {
+                const bool swapped = entryB->serial < entryA->serial;
+                if (swapped) std::swap(entryA, entryB);
+                size_t k = first;
+                while (k < pairCount && (current[k].entryA != entryA || current[k].entryB != entryB)) ++k;
+                if (k == pairCount) {
                     if (pairCount == current.size()) current.emplace_back();
                     Pair& pair = current[pairCount++];
-                    pair.key = key;
-                    pair.recordA = ra;
-                    pair.recordB = rb;
-                    pair.trigger = a->IsTrigger() || b->IsTrigger();
+                    pair.entryA = entryA;
+                    pair.entryB = entryB;
+                    pair.recordA = swapped ? recordB : recordA;
+                    pair.recordB = swapped ? recordA : recordB;
+                    pair.manifold = manifold;
+                    pair.swapped = swapped;
+                    pair.trigger = entryA->trigger || entryB->trigger;
                     pair.touching = false;
-                    pair.points.clear();
                 }
-                Pair& pair = current[it->second];
-                pair.touching = pair.touching || contact.separation <= 0.f;
-                pair.points.push_back(contact);
+                Pair& pair = current[k];
+                pair.touching = pair.touching || point.getDistance() <= 0.f;
             }
         }
 
+        // This step's pairs and the tracked ones, both in collider registration order, are
+        // walked side by side: new touching pairs enter, tracked ones no longer touching exit.
+        order.resize(pairCount);
+        for (size_t i = 0; i < pairCount; ++i) order[i] = &current[i];
+        std::sort(order.begin(), order.end(), [](const Pair* x, const Pair* y) { return Before(*x, *y); });
         events.clear();
-        present.clear();
-        presentSet.clear();
-        nearing.clear();
-        for (size_t i = 0; i < pairCount; ++i) {
-            const Pair& pair = current[i];
-            const bool was = previous.count(pair.key) > 0;
+        nextTracked.clear();
+        size_t t = 0;
+        auto exitUntil = [&](const Pair* limit) {
+            while (t < tracked.size() && (!limit || Before(tracked[t], *limit))) {
+                if (tracked[t].present) events.push_back(MakeExit(tracked[t]));
+                ++t;
+            }
+        };
+        for (const Pair* pair : order) {
+            exitUntil(pair);
+            const Tracked* old = nullptr;
+            if (t < tracked.size() && tracked[t].entryA == pair->entryA && tracked[t].entryB == pair->entryB)
+                old = &tracked[t++];
+            const bool was = old && old->present;
             // A solid pair, once touching, stays in contact while Bullet keeps points for it; a
             // trigger pair overlaps only while a point is inside.
-            const bool now = pair.touching || (was && !pair.trigger);
-            const auto approach = approaching.find(pair.key);
-            if (!now) {
-                // Bullet keeps points a little before the shapes touch, and the solver may already
-                // slow the bodies then: the contact reports the velocities of the first sighting.
-                nearing[pair.key] = approach != approaching.end()
-                                        ? approach->second
-                                        : Velocities{VelocityOf(pair.recordA), VelocityOf(pair.recordB)};
-                continue;
+            const bool now = pair->touching || (was && !pair->trigger);
+            Tracked next{pair->entryA, pair->entryB, pair->trigger, now, {}};
+            // Bullet keeps points a little before the shapes touch, and the solver may already
+            // slow the bodies then: the contact reports the velocities of the first sighting.
+            next.approach = old && !old->present ? old->approach
+                                                 : Velocities{VelocityOf(pair->recordA), VelocityOf(pair->recordB)};
+            if (now && !was) {
+                Event event = MakeEvent(pair->trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, *pair);
+                event.velocityA = next.approach.a;
+                event.velocityB = next.approach.b;
+                events.push_back(std::move(event));
             }
-            present.push_back({pair.key, pair.trigger});
-            presentSet.insert(pair.key);
-            if (was) continue;
-            Event event = MakeEvent(pair.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, pair);
-            if (approach != approaching.end()) {
-                event.velocityA = approach->second.a;
-                event.velocityB = approach->second.b;
-            }
-            events.push_back(std::move(event));
+            nextTracked.push_back(next);
         }
-        approaching.swap(nearing);
-        for (const PreviousPair& old : previousOrder) {
-            if (presentSet.count(old.key)) continue;
-            Event event;
-            event.kind = old.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
-            event.a = Ref<Collider>(old.key.a);
-            event.b = Ref<Collider>(old.key.b);
-            event.bodyA = BodyOf(old.key.a);
-            event.bodyB = BodyOf(old.key.b);
-            events.push_back(std::move(event));
-        }
-        previous.swap(presentSet);
-        previousOrder.swap(present);
+        exitUntil(nullptr);
+        tracked.swap(nextTracked);
     }
 
+    template <class A, class B>
+    static bool Before(const A& x, const B& y) {
+        if (x.entryA->serial != y.entryA->serial) return x.entryA->serial < y.entryA->serial;
+        return x.entryB->serial < y.entryB->serial;
+    }
+
+    static Ref<Rigidbody> BodyOf(const ColliderEntry& entry) {
+        return entry.body ? entry.body->rigidbodyRef : Ref<Rigidbody>();
+    }
     Ref<Rigidbody> BodyOf(Collider* collider) {
         auto it = colliderIndex.find(collider);
-        if (it == colliderIndex.end() || !it->second->body) return {};
-        return it->second->body->rigidbodyRef;
+        return it == colliderIndex.end() ? Ref<Rigidbody>() : BodyOf(*it->second);
     }
 
     static glm::vec3 VelocityOf(const Record* record) {
@@ -894,20 +956,42 @@ public:
     Event MakeEvent(EventKind kind, const Pair& pair) {
         Event event;
         event.kind = kind;
-        event.a = Ref<Collider>(pair.key.a);
-        event.b = Ref<Collider>(pair.key.b);
-        event.bodyA = BodyOf(pair.key.a);
-        event.bodyB = BodyOf(pair.key.b);
-        event.velocityA = VelocityOf(pair.recordA);
-        event.velocityB = VelocityOf(pair.recordB);
-        event.points = pair.points;
+        event.a = pair.entryA->ref;
+        event.b = pair.entryB->ref;
+        event.bodyA = BodyOf(*pair.entryA);
+        event.bodyB = BodyOf(*pair.entryB);
+        // The points of this pair, seen from entryA.
+        const btPersistentManifold& manifold = *pair.manifold;
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            const ColliderEntry* a = (pair.swapped ? pair.recordB : pair.recordA)->EntryAt(point.m_index0);
+            const ColliderEntry* b = (pair.swapped ? pair.recordA : pair.recordB)->EntryAt(point.m_index1);
+            if (pair.swapped) std::swap(a, b);
+            if (a != pair.entryA || b != pair.entryB) continue;
+            ContactPoint contact;
+            contact.point = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            contact.normal = ToGlm(point.m_normalWorldOnB);  // from the manifold's second object to its first
+            if (pair.swapped) contact.normal = -contact.normal;
+            contact.separation = point.getDistance();
+            contact.thisCollider = pair.entryA->collider;
+            contact.otherCollider = pair.entryB->collider;
+            event.points.push_back(contact);
+        }
         return event;
     }
 
-    void ForgetPairsOf(Collider* collider) {
-        std::erase_if(approaching, [&](const auto& p) { return p.first.a == collider || p.first.b == collider; });
-        std::erase_if(previousOrder, [&](const PreviousPair& p) { return p.key.a == collider || p.key.b == collider; });
-        std::erase_if(previous, [&](const PairKey& k) { return k.a == collider || k.b == collider; });
+    Event MakeExit(const Tracked& pair) {
+        Event event;
+        event.kind = pair.trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+        event.a = pair.entryA->ref;
+        event.b = pair.entryB->ref;
+        event.bodyA = BodyOf(*pair.entryA);
+        event.bodyB = BodyOf(*pair.entryB);
+        return event;
+    }
+
+    void ForgetPairsOf(const ColliderEntry* entry) {
+        std::erase_if(tracked, [&](const Tracked& p) { return p.entryA == entry || p.entryB == entry; });
     }
 
     // Sends each event to the collider's object and to its body's object, from each side.
@@ -1130,6 +1214,8 @@ public:
     btDiscreteDynamicsWorld world;
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    // Static colliders, triggers riding on bodies, and solid colliders on a body's children.
+    std::vector<ColliderEntry*> statics, riders, childSolids;
     std::unordered_map<Collider*, ColliderEntry*> colliderIndex;
     std::vector<std::unique_ptr<Record>> bodies;
     std::unordered_map<Rigidbody*, Record*> bodyIndex;
@@ -1138,22 +1224,10 @@ public:
     bool structureDirty = false;
     uint64_t serials = 0;
 
-    struct PreviousPair {
-        PairKey key;
-        bool trigger;
-    };
     std::vector<Pair> current;  // the first pairCount are this step's
     size_t pairCount = 0;
-    std::unordered_map<PairKey, size_t, PairKeyHash> currentIndex;
-    std::unordered_set<PairKey, PairKeyHash> previous;
-    std::vector<PreviousPair> previousOrder;
-    std::vector<PreviousPair> present;
-    std::unordered_set<PairKey, PairKeyHash> presentSet;
-    struct Velocities {
-        glm::vec3 a, b;
-    };
-    // Pairs with points that do not touch yet, and the velocities they had when first seen.
-    std::unordered_map<PairKey, Velocities, PairKeyHash> approaching, nearing;
+    std::vector<Pair*> order;
+    std::vector<Tracked> tracked, nextTracked;  // in collider registration order
     std::vector<Event> events;
 };
 
@@ -1279,7 +1353,8 @@ void BulletPhysicsWorld::SetPosition(Rigidbody& body, const glm::vec3& position)
     record->object->setInterpolationWorldTransform(pose);
     record->object->activate(true);
     record->movePosition.reset();
-    const Pose written = WorldPose(body.GetTransform());
+    Pose written;
+    record->watch.Changed(*record->transform, written);
     record->lastPosition = written.position;
     record->lastRotation = written.rotation;
 }
@@ -1294,7 +1369,8 @@ void BulletPhysicsWorld::SetRotation(Rigidbody& body, const glm::quat& rotation)
     record->object->setInterpolationWorldTransform(pose);
     record->object->activate(true);
     record->moveRotation.reset();
-    const Pose written = WorldPose(body.GetTransform());
+    Pose written;
+    record->watch.Changed(*record->transform, written);
     record->lastPosition = written.position;
     record->lastRotation = written.rotation;
 }

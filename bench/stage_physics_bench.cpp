@@ -44,7 +44,7 @@ constexpr int kFlightSteps = 60;
 constexpr float kBallRadius = 0.11f;
 constexpr float kBallMass = 0.45f;
 constexpr int kOpponents = 6;
-constexpr int kRuns = 5;  // each version runs this many times, alternating; the median time counts
+constexpr int kRuns = 9;  // each version runs this many times, alternating; the median time counts
 
 struct BoneSpec {
     const char* name;

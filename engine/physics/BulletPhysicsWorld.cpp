@@ -824,6 +824,8 @@ public:
                 if (!record->movePosition && !record->moveRotation) continue;
                 record->movePosition.reset();
                 record->moveRotation.reset();
+            } else if (!record->object->isActive()) {
+                continue;  // asleep: it has not moved
             }
             const btTransform& pose = record->object->getWorldTransform();
             SetWorldPose(*record->transform, ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));

@@ -67,6 +67,12 @@ bool PrepareGame(const AppOptions& options) {
     return true;
 }
 
+engine::Engine::Options EngineOptions() {
+    engine::Engine::Options options;
+    options.physics = std::make_shared<engine::physics::BulletPhysicsWorld>(engine::physics::PhysicsSettings::Load());
+    return options;
+}
+
 bool LoadStartScene() {
     if (!engine::SceneManager::LoadScene(0, engine::LoadSceneMode::Single)) {
         engine::Log::Error("The start scene did not load");
@@ -106,9 +112,7 @@ int RunGame(const AppOptions& options) {
     engine::ManualClock clock;
     int exitCode = 0;
     {
-        engine::Engine::Options engineOptions;
-        engineOptions.physics = std::make_shared<engine::physics::BulletPhysicsWorld>(engine::physics::PhysicsSettings::Load());
-        engine::Engine engine(clock, engineOptions);
+        engine::Engine engine(clock, EngineOptions());
         if (!LoadStartScene()) return 1;
         const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
         int64_t ran = 0;

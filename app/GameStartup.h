@@ -1,12 +1,9 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "engine/core/Engine.h"
 
 #include <string>
-
-namespace engine {
-class Engine;
-}
 
 namespace app {
 
@@ -14,6 +11,8 @@ namespace app {
 // registered types, project settings, the build list and the framework's start-up hooks.
 // Returns false when the run cannot start.
 bool PrepareGame(const AppOptions& options);
+// The engine's back-ends for a game run: the Bullet physics world with the project's settings.
+engine::Engine::Options EngineOptions();
 // Loads the start scene (build index 0).
 bool LoadStartScene();
 // A short account of what ran: frames, time, scenes and their objects.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 
@@ -15,6 +16,19 @@ void BoxCollider::Fields(FieldVisitor& v) {
     Collider::Fields(v);
     v.Field("center", center_);
     v.Field("size", size_);
+}
+
+void BoxCollider::Awake() {
+    if (size_ == glm::vec3(1.f) && center_ == glm::vec3(0.f)) FitToMesh();
+}
+
+bool BoxCollider::FitToMesh() {
+    const auto* renderer = GetGameObject().GetComponent<Renderer>();
+    if (!renderer) return false;
+    const Bounds bounds = renderer->LocalBounds();
+    if (bounds.IsEmpty()) return false;
+    FitBounds(bounds.center, bounds.Size());
+    return true;
 }
 
 ColliderShape BoxCollider::Shape() const {

@@ -4,12 +4,14 @@
 
 namespace engine {
 
-// A box; `size` is the full edge lengths. Left unsized in a template, it fits the bounds of the
-// object's mesh when one is given to FitBounds.
+// A box; `size` is the full edge lengths. Added to an object that draws a mesh while it still has
+// its default size (a unit box at the centre), it takes the bounds of the mesh instead, as a
+// ground built from meshes at run time needs.
 class BoxCollider : public Collider {
 public:
     std::string TypeName() const override { return "BoxCollider"; }
     void Fields(FieldVisitor& v) override;
+    void Awake() override;
     ColliderShape Shape() const override;
 
     glm::vec3 Center() const { return center_; }
@@ -18,6 +20,9 @@ public:
     void SetSize(const glm::vec3& size);
     // Takes the centre and size of a local bounding box (a mesh's bounds).
     void FitBounds(const glm::vec3& center, const glm::vec3& size);
+    // Takes the local bounds of the object's renderer; false (nothing changes) when it draws
+    // nothing.
+    bool FitToMesh();
 
 private:
     glm::vec3 center_{0.f};

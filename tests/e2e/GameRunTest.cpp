@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(app::PrepareGame(options));
         engine::ManualClock clock;
         {
-            engine::Engine engine(clock);
+            engine::Engine engine(clock, app::EngineOptions());
             ASSERT_TRUE(app::LoadStartScene());
             for (int i = 0; i < frames; ++i) engine.Step(1.f / 60.f);
             if (during) during();

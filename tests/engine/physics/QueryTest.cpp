@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <array>
 
@@ -133,4 +136,25 @@ TEST_F(PhysicsTest, ClosestPointOnEachShape) {
     EXPECT_TRUE(near(sphere->GetComponent<Collider>()->ClosestPoint({5.f, 4.f, 0.f}), {5.f, 1.f, 0.f}));
     EXPECT_TRUE(near(c->ClosestPoint({10.f, 5.f, 0.f}), {10.f, 1.5f, 0.f}));
     EXPECT_TRUE(near(c->ClosestPoint({12.f, 0.5f, 0.f}), {10.5f, 0.5f, 0.f}));
+}
+
+// A box collider added to an object that draws a mesh takes the mesh's bounds, and stands where
+// the mesh is; one given a size keeps it.
+TEST_F(PhysicsTest, BoxColliderAddedToAMeshTakesItsBounds) {
+    auto* ground = Make("ground", {0.f, 0.f, 0.f});
+    ground->AddComponent<MeshFilter>()->SetMesh(Mesh::Primitive(MeshKind::Box, {4.f, 0.5f, 10.f}));
+    ground->AddComponent<MeshRenderer>();
+    auto* fitted = ground->AddComponent<BoxCollider>();
+    EXPECT_EQ(fitted->Size(), glm::vec3(4.f, 0.5f, 10.f));
+    const auto hits = Physics::SphereCastAll({0.f, 5.f, 4.5f}, 0.1f, {0.f, -1.f, 0.f}, 10.f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 5.f - 0.25f - 0.1f, 0.02f);
+
+    auto* sized = Make("sized", {20.f, 0.f, 0.f});
+    sized->AddComponent<MeshFilter>()->SetMesh(Mesh::Primitive(MeshKind::Box, {4.f, 0.5f, 10.f}));
+    sized->AddComponent<MeshRenderer>();
+    auto* box = sized->AddComponent<BoxCollider>();
+    box->SetSize({1.f, 2.f, 3.f});
+    EXPECT_EQ(box->Size(), glm::vec3(1.f, 2.f, 3.f));
+    EXPECT_FALSE(Make("bare")->AddComponent<BoxCollider>()->FitToMesh());
 }

@@ -181,3 +181,23 @@ TEST_F(PhysicsTest, NonFiniteTransformLeavesTheBodyInPlace) {
     EXPECT_EQ(log->Count(LogLevel::Error, "not finite"), 1u);
     EXPECT_TRUE(std::isfinite(mover->GetComponent<Rigidbody>()->Position().x));
 }
+
+// A body left at rest falls asleep, and a push wakes it and moves it; Sleep and WakeUp do so at
+// once. Kinematic bodies never sleep.
+TEST_F(PhysicsTest, BodiesAtRestSleepAndWakeWhenPushed) {
+    Box("floor", {0.f, -0.5f, 0.f}, {10.f, 1.f, 10.f});
+    auto* ball = Ball("ball", {0.f, 0.25f, 0.f}, 0.25f, false);
+    auto* body = ball->GetComponent<Rigidbody>();
+    auto* mover = Ball("mover", {5.f, 3.f, 0.f}, 0.25f, true);
+    FixedSteps(200);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_FALSE(mover->GetComponent<Rigidbody>()->IsSleeping());
+    body->AddForce({0.f, 0.f, 1.f}, ForceMode::VelocityChange);
+    EXPECT_FALSE(body->IsSleeping());
+    FixedSteps(10);
+    EXPECT_GT(ball->GetTransform().Position().z, 0.1f);
+    body->Sleep();
+    EXPECT_TRUE(body->IsSleeping());
+    body->WakeUp();
+    EXPECT_FALSE(body->IsSleeping());
+}

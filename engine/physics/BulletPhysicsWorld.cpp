@@ -130,9 +130,16 @@ void SetWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rota
         t.SetLocalRotation(rotation);
         return;
     }
-    const Pose parentPose = WorldPose(*parent);
+    // The parent's world pose and scale, in one walk up.
+    Pose parentPose{parent->LocalPosition(), parent->LocalRotation()};
+    glm::vec3 scale = parent->LocalScale();
+    for (const Transform* up = parent->Parent(); up; up = up->Parent()) {
+        const glm::quat r = up->LocalRotation();
+        parentPose.position = r * (up->LocalScale() * parentPose.position) + up->LocalPosition();
+        parentPose.rotation = r * parentPose.rotation;
+        scale *= up->LocalScale();
+    }
     const glm::quat inverse = glm::inverse(parentPose.rotation);
-    const glm::vec3 scale = parent->LossyScale();
     glm::vec3 local = inverse * (position - parentPose.position);
     for (int i = 0; i < 3; ++i) local[i] = scale[i] != 0.f ? local[i] / scale[i] : 0.f;
     t.SetLocalPosition(local);
@@ -167,6 +174,7 @@ public:
         std::unique_ptr<Record> own;     // its own Bullet object: a static collider or a trigger
         btTransform offset = btTransform::getIdentity();  // its frame in its body's frame
         bool onBodyObject = true;        // on the body's own object (its offset moves only with the centre)
+        PoseWatch watch;                 // a child's transform, whose moves change its offset
     };
 
     // One Bullet object: a body, a static collider or a trigger.
@@ -709,8 +717,11 @@ public:
     void SyncFromTransforms(bool applyMoves) {
         for (auto& record : bodies) SyncBody(*record, applyMoves);
         for (ColliderEntry* entry : childSolids) SyncChildOffset(*entry);
-        for (ColliderEntry* entry : riders)
-            if (!entry->onBodyObject) entry->offset = OffsetInBody(*entry, *entry->body);
+        for (ColliderEntry* entry : riders) {
+            Pose unused;
+            if (!entry->onBodyObject && entry->watch.Changed(entry->collider->GetTransform(), unused))
+                entry->offset = OffsetInBody(*entry, *entry->body);
+        }
         for (ColliderEntry* entry : statics) SyncStatic(*entry, *entry->own);
     }
 
@@ -772,6 +783,8 @@ public:
     void SyncChildOffset(ColliderEntry& entry) {
         Record& body = *entry.body;
         if (!body.compound) return;
+        Pose unused;
+        if (!entry.watch.Changed(entry.collider->GetTransform(), unused)) return;
         const btTransform offset = OffsetInBody(entry, body);
         if (offset.getOrigin() == entry.offset.getOrigin() && offset.getBasis() == entry.offset.getBasis()) return;
         entry.offset = offset;

@@ -1,9 +1,16 @@
 BUILD ?= build
+SANITIZE_BUILD ?= build-asan
 BUILD_TYPE ?= RelWithDebInfo
+# Unoptimised: compiles fastest, and the sanitizers see every access as written.
+SANITIZE_BUILD_TYPE ?= Debug
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build run test bench clean
+# A sanitizer finding fails the test that met it; leaks found at exit count too.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps configure build run layers test test-sanitize configure-sanitize build-sanitize bench clean
 
 all: build
 
@@ -19,11 +26,26 @@ build: configure
 run: build
 	$(BUILD)/bin/zesto-run $(ARGS)
 
-test: build
+# Fails when a source includes a header from a folder above its own.
+layers:
+	@python3 tools/check-layers.py
+
+# Everything CI runs: the layer check, the whole suite, then the whole suite again under the sanitizers.
+test: layers build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitize
+
+configure-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DZESTO_SANITIZE=ON -DZESTO_BUILD_BENCH=OFF >/dev/null
+
+build-sanitize: configure-sanitize
+	@$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: build-sanitize
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -2,12 +2,47 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/data/ResourceRef.h"
 
-// A goal of a stage (minimal: the class-level goal event).
+#include <glm/glm.hpp>
+
+#include <vector>
+
+// A stage's goal. The ball entering its net trigger scores once; it opens again only through
+// ResetGoal. The ball touching a frame part (a collider tagged "Barbells") plays the frame-hit
+// effect every time, goal or not. The goal's body carries the net trigger and the frame parts
+// as child colliders, so their contacts reach this component.
 class FootballGoal : public engine::Component {
 public:
     std::string TypeName() const override { return "FootballGoal"; }
+    void Fields(engine::FieldVisitor& v) override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(engine::Collision& collision) override;
 
-    // A goal was scored in some goal.
+    // Opens the goal for the next shot.
+    void ResetGoal() { isGoal = false; }
+    bool IsGoal() const { return isGoal; }
+    // Where the stage places its key on this goal; null when not set.
+    engine::Transform* KeyTransform() const { return keyTransform.Get(); }
+
+    // A goal was scored here, with the ball's position.
+    engine::Event<glm::vec3> OnGoal;
+    // A goal was scored in some goal; raised after that goal's OnGoal.
     static inline engine::Event<> OnAnnouncerGoal;
+
+    // Editor settings.
+    engine::Ref<engine::Transform> keyTransform;
+    engine::ResourceRef<engine::GameObject> hitEffect;
+    engine::ResourceRef<engine::GameObject> goalEffect;
+    engine::ResourceRef<engine::GameObject> goalBigEffect;
+    std::vector<engine::Ref<engine::Transform>> goalBigTransforms;
+    float goalBigEffectDelay = 0.f;
+
+private:
+    void PlayBigEffects();
+
+    bool isGoal = false;
 };

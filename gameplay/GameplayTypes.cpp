@@ -6,11 +6,24 @@
 #include "gameplay/Ball.h"
 #include "gameplay/BallPhysics.h"
 #include "gameplay/BezieControll.h"
+#include "gameplay/BreakingObstacle.h"
+#include "gameplay/BreakingObstaclePart.h"
+#include "gameplay/Car.h"
+#include "gameplay/CircularMovement.h"
+#include "gameplay/CollisionEffect.h"
+#include "gameplay/CollisionObstracle.h"
 #include "gameplay/EffectHandler.h"
 #include "gameplay/Emoji.h"
+#include "gameplay/FootballGoal.h"
+#include "gameplay/Hydrant.h"
+#include "gameplay/MovingObstacle.h"
+#include "gameplay/PhysicsPart.h"
 #include "gameplay/PoolManager.h"
 #include "gameplay/PoolObject.h"
+#include "gameplay/RagdollObstacle.h"
+#include "gameplay/SnowMan.h"
 #include "gameplay/Stage.h"
+#include "gameplay/TargetCircle.h"
 #include "gameplay/TutorialAnimation.h"
 
 // Shared by the gameplay areas: each registers its types in its own block, by small edits.
@@ -31,4 +44,19 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<BallPhysics>("BallPhysics");
     ComponentRegistry::Register<TutorialAnimation>("TutorialAnimation");
     ComponentRegistry::Register<Stage>("Stage");
+
+    // level objects: goals, obstacles, movers, targets
+    ComponentRegistry::Register<FootballGoal>("FootballGoal");
+    ComponentRegistry::Register<BreakingObstacle>("BreakingObstacle");
+    ComponentRegistry::Register<BreakingObstaclePart>("BreakingObstaclePart");
+    ComponentRegistry::Register<SnowMan>("SnowMan");
+    ComponentRegistry::Register<PhysicsPart>("PhysicsPart");
+    ComponentRegistry::Register<CircularMovement>("CircularMovement");
+    ComponentRegistry::Register<MovingObstacle>("MovingObstacle");
+    ComponentRegistry::Register<Car>("Car");
+    ComponentRegistry::Register<Hydrant>("Hydrant");
+    ComponentRegistry::Register<CollisionEffect>("CollisionEffect");
+    ComponentRegistry::Register<CollisionObstracle>("CollisionObstracle");
+    ComponentRegistry::Register<TargetCircle>("TargetCircle");
+    ComponentRegistry::Register<RagdollObstacle>("RagdollObstacle");
 }

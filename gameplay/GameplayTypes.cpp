@@ -6,21 +6,36 @@
 #include "gameplay/Ball.h"
 #include "gameplay/BallPhysics.h"
 #include "gameplay/BezieControll.h"
+#include "gameplay/Bone.h"
 #include "gameplay/BreakingObstacle.h"
 #include "gameplay/BreakingObstaclePart.h"
 #include "gameplay/Car.h"
 #include "gameplay/CircularMovement.h"
 #include "gameplay/CollisionEffect.h"
 #include "gameplay/CollisionObstracle.h"
+#include "gameplay/Conten.h"
 #include "gameplay/EffectHandler.h"
 #include "gameplay/Emoji.h"
+#include "gameplay/Enemy.h"
+#include "gameplay/EnemyAnimation.h"
+#include "gameplay/EnemyAnimationEvent.h"
+#include "gameplay/Equipment.h"
 #include "gameplay/FootballGoal.h"
+#include "gameplay/GoalKeeperAnimation.h"
+#include "gameplay/HumanInfo.h"
 #include "gameplay/Hydrant.h"
 #include "gameplay/MovingObstacle.h"
+#include "gameplay/NpcAnimation.h"
 #include "gameplay/PhysicsPart.h"
+#include "gameplay/Player.h"
+#include "gameplay/PlayerAnimation.h"
+#include "gameplay/PlayerAnimationEvent.h"
 #include "gameplay/PoolManager.h"
 #include "gameplay/PoolObject.h"
+#include "gameplay/Ragdoll.h"
 #include "gameplay/RagdollObstacle.h"
+#include "gameplay/RandomDanceAnimation.h"
+#include "gameplay/SantaHumanInfo.h"
 #include "gameplay/SnowMan.h"
 #include "gameplay/Stage.h"
 #include "gameplay/TargetCircle.h"
@@ -59,4 +74,21 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<CollisionObstracle>("CollisionObstracle");
     ComponentRegistry::Register<TargetCircle>("TargetCircle");
     ComponentRegistry::Register<RagdollObstacle>("RagdollObstacle");
+
+    // humans, animation and ragdolls
+    ComponentRegistry::Register<HumanInfo>("HumanInfo");
+    ComponentRegistry::Register<SantaHumanInfo>("SantaHumanInfo");
+    ComponentRegistry::Register<Enemy>("Enemy");
+    ComponentRegistry::Register<Player>("Player");
+    ComponentRegistry::Register<PlayerAnimation>("PlayerAnimation");
+    ComponentRegistry::Register<EnemyAnimation>("EnemyAnimation");
+    ComponentRegistry::Register<GoalKeeperAnimation>("GoalKeeperAnimation");
+    ComponentRegistry::Register<NpcAnimation>("NpcAnimation");
+    ComponentRegistry::Register<RandomDanceAnimation>("RandomDanceAnimation");
+    ComponentRegistry::Register<PlayerAnimationEvent>("PlayerAnimationEvent");
+    ComponentRegistry::Register<EnemyAnimationEvent>("EnemyAnimationEvent");
+    ComponentRegistry::Register<Ragdoll>("Ragdoll");
+    ComponentRegistry::Register<Bone>("Bone");
+    ComponentRegistry::Register<Equipment>("Equipment");
+    ComponentRegistry::RegisterAsset<Conten>(Conten::kTypeName);
 }

@@ -2,15 +2,20 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/Aim.h"
+#include "gameplay/AimShootChallenge.h"
+#include "gameplay/Arrow.h"
 #include "gameplay/BackgroundSuspender.h"
 #include "gameplay/Ball.h"
 #include "gameplay/BallPhysics.h"
 #include "gameplay/BezieControll.h"
 #include "gameplay/Bone.h"
+#include "gameplay/BonusStage.h"
 #include "gameplay/BreakingObstacle.h"
 #include "gameplay/BreakingObstaclePart.h"
+#include "gameplay/CameraFollower.h"
 #include "gameplay/Car.h"
 #include "gameplay/CircularMovement.h"
+#include "gameplay/Coin.h"
 #include "gameplay/CollisionEffect.h"
 #include "gameplay/CollisionObstracle.h"
 #include "gameplay/Conten.h"
@@ -21,9 +26,13 @@
 #include "gameplay/EnemyAnimationEvent.h"
 #include "gameplay/Equipment.h"
 #include "gameplay/FootballGoal.h"
+#include "gameplay/GameKey.h"
 #include "gameplay/GoalKeeperAnimation.h"
 #include "gameplay/HumanInfo.h"
+#include "gameplay/HumanShootChallenge.h"
 #include "gameplay/Hydrant.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelManager.h"
 #include "gameplay/MovingObstacle.h"
 #include "gameplay/NpcAnimation.h"
 #include "gameplay/PhysicsPart.h"
@@ -40,6 +49,7 @@
 #include "gameplay/Stage.h"
 #include "gameplay/TargetCircle.h"
 #include "gameplay/TutorialAnimation.h"
+#include "gameplay/UsualSequenceChallenge.h"
 
 // Shared by the gameplay areas: each registers its types in its own block, by small edits.
 void RegisterGameplayTypes() {
@@ -58,7 +68,6 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<BallPhysics>("BallPhysics");
     ComponentRegistry::Register<TutorialAnimation>("TutorialAnimation");
-    ComponentRegistry::Register<Stage>("Stage");
 
     // level objects: goals, obstacles, movers, targets
     ComponentRegistry::Register<FootballGoal>("FootballGoal");
@@ -91,4 +100,17 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<Bone>("Bone");
     ComponentRegistry::Register<Equipment>("Equipment");
     ComponentRegistry::RegisterAsset<Conten>(Conten::kTypeName);
+
+    // the level in play, stages, collectibles and challenges
+    ComponentRegistry::Register<Level>("Level");
+    ComponentRegistry::Register<LevelManager>("LevelManager");
+    ComponentRegistry::Register<CameraFollower>("CameraFollower");
+    ComponentRegistry::Register<Stage>("Stage");
+    ComponentRegistry::Register<BonusStage>("BonusStage");
+    ComponentRegistry::Register<UsualSequenceChallenge>("UsualSequenceChallenge");
+    ComponentRegistry::Register<HumanShootChallenge>("HumanShootChallenge");
+    ComponentRegistry::Register<AimShootChallenge>("AimShootChallenge");
+    ComponentRegistry::Register<Arrow>("Arrow");
+    ComponentRegistry::Register<Coin>("Coin");
+    ComponentRegistry::Register<GameKey>("GameKey");
 }

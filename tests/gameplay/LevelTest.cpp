@@ -291,12 +291,17 @@ TEST_F(LevelTest, AimingIsAnnouncedOncePerAim) {
     EXPECT_EQ(started, 2);
 }
 
-// A ball skin without a template: the default ball plays, and the error says so.
+// The current ball skin without a template: the default ball plays, and the error says so.
 TEST_F(LevelTest, AMissingBallTemplateFallsBackToTheDefaultBall) {
     StartLevel({MakeStage(0.f)}, LevelType::Game);
     Ball* first = level->CurrentBall();
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(Profile().SetCurrentBallSkinId("no_such_ball"));  // a skin with no row in the goods table
+    // The content's ball test switch on with no test template: the current ball has none.
+    Conten* content = engine::Resources::Load<Conten>("Content/Conten");
+    ASSERT_NE(content, nullptr);
+    content->isBallTest = true;
+    content->testBallPrefab.SetPath("");
+    ASSERT_TRUE(Profile().SetCurrentBallSkinId(Profile().CurrentBallSkinId()));  // the shop tells of a skin change
     Frame();
     Ball* replaced = level->CurrentBall();
     ASSERT_NE(replaced, nullptr);

@@ -82,7 +82,8 @@ void CameraFollower::StartMove() {
     updateFollow = nullptr;
     const glm::vec3 moveOffset = newStageSettings ? newStageSettings->cameraOffset : currentOffset;
     const glm::vec3 angles = newStageSettings ? newStageSettings->cameraEulerAngles : defaultEulerAngles;
-    const glm::vec3 target = (followTransform ? followTransform->Position() : GetTransform().Position()) + moveOffset;
+    // Without a ball to go to the camera stays where it is.
+    const glm::vec3 target = followTransform ? followTransform->Position() + moveOffset : GetTransform().Position();
     engine::Transform* camera = &GetTransform();
     const engine::Ref<engine::Transform> cameraRef(camera);
     const std::weak_ptr<void> life = engine::Ref<CameraFollower>(this).Token();

@@ -5,6 +5,7 @@
 #include "gameplay/Arrow.h"
 #include "gameplay/HumanShootChallenge.h"
 #include "gameplay/Ragdoll.h"
+#include "engine/physics/Collider.h"
 #include "gameplay/TargetCircle.h"
 #include "gameplay/UsualSequenceChallenge.h"
 #include "ui/screens/DeadScreen.h"
@@ -123,20 +124,24 @@ TEST_F(ChallengeTest, AimShootHitsTheTargetsInOrder) {
     std::vector<TargetCircle*> targets;
     auto* stage = MakeStage<AimShootChallenge>(0.f, [&](AimShootChallenge& s) {
         for (int i = 0; i < 3; ++i) {
-            targets.push_back(scene->CreateGameObject("Target" + std::to_string(i), &s.GetTransform())->AddComponent<TargetCircle>());
+            engine::GameObject* target = engine::Instantiate("Targets/TargetCircle", &s.GetTransform());
+            target->GetTransform().SetLocalPosition({3.f * i - 3.f, 1.5f, 18.f});
+            targets.push_back(target->GetComponent<TargetCircle>());
             s.targetList.emplace_back(targets.back());
         }
     });
     StartChallenge(*stage);
-    EXPECT_TRUE(targets[0]->IsShown());
-    EXPECT_FALSE(targets[1]->IsShown());
+    auto shown = [](TargetCircle* target) { return target->circleCollider->Enabled(); };
+    EXPECT_TRUE(shown(targets[0]));
+    EXPECT_FALSE(shown(targets[1]));
+    EXPECT_FALSE(shown(targets[2]));
     int counted = 0;
     auto c = AimShootChallenge::OnAimTargetsCountChanged.Subscribe([&] { ++counted; });
 
     Kick();
     targets[0]->OnTargetCollision.Raise();
-    EXPECT_FALSE(targets[0]->IsShown());
-    EXPECT_TRUE(targets[1]->IsShown());
+    EXPECT_FALSE(shown(targets[0]));
+    EXPECT_TRUE(shown(targets[1]));
     EXPECT_NEAR(stage->StageProgress(), 1.f / 3.f, 1e-5f);
     StopBall();
     EXPECT_EQ(resets, 0) << "the ball goes back after the delay";

@@ -1,9 +1,8 @@
-// A whole level played headless: the plain test stage handed to the level, a player's straight
-// swipe through the event system, the kicker's run-up and kick, the goal, the stage delay and
-// the completed level. The goal's net trigger is stood in for by a probe that reports the ball.
+// A whole level played headless: the plain test stage with the shipped goal, handed to the
+// level, a player's straight swipe through the event system, the kicker's run-up and kick, the
+// goal, the stage delay and the completed level.
 #include "LevelScene.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -12,18 +11,6 @@
 
 namespace {
 using namespace leveltest;
-
-// Reports the ball entering the trigger it sits on as a goal of `goal`, once.
-class GoalProbe : public engine::Component {
-public:
-    void OnTriggerEnter(engine::Collider& other) override {
-        if (scored || !goal || !other.CompareTag("ball")) return;
-        scored = true;
-        goal->OnGoal.Raise(other.GetTransform().Position());
-    }
-    engine::Ref<FootballGoal> goal;
-    bool scored = false;
-};
 
 class LevelEndToEndTest : public LevelScene {
 protected:
@@ -47,11 +34,14 @@ protected:
         engine::GameObject* object = engine::Instantiate("Stages/PlainTestStage");
         if (!object) return nullptr;
         auto* stage = object->GetComponent<Stage>();
-        engine::Transform* goalObject = object->GetTransform().Find("Goal");
-        auto* goal = goalObject->GetGameObject().AddComponent<FootballGoal>();
-        stage->footballGoals = {goal};
-        auto* probe = object->GetTransform().Find("Goal/GoalZone")->GetGameObject().AddComponent<GoalProbe>();
-        probe->goal = goal;
+        // The plain goal frame gives way to the shipped goal, at the same place.
+        engine::Transform* plain = object->GetTransform().Find("Goal");
+        const glm::vec3 at = plain->LocalPosition();
+        engine::Lifecycle::DestroyImmediate(plain->GetGameObject());
+        engine::GameObject* goal = engine::Instantiate("Goals/Goal", &object->GetTransform());
+        if (!goal) return nullptr;
+        goal->GetTransform().SetLocalPosition(at);
+        stage->footballGoals = {goal->GetComponent<FootballGoal>()};
         return stage;
     }
 
@@ -72,7 +62,8 @@ protected:
 TEST_F(LevelEndToEndTest, AStraightSwipeWinsALevelOfThePlainTestStage) {
     Stage* stage = PlainTestStage();
     ASSERT_NE(stage, nullptr);
-    int started = 0, lost = 0, stageCompleted = 0;
+    int started = 0, lost = 0, stageCompleted = 0, goals = 0;
+    auto g = FootballGoal::OnAnnouncerGoal.Subscribe([&] { ++goals; });
     std::vector<LevelType> levelsCompleted;
     auto a = Level::OnGameStart.Subscribe([&] { ++started; });
     auto b = Level::OnLevelLosed.Subscribe([&] { ++lost; });
@@ -94,6 +85,7 @@ TEST_F(LevelEndToEndTest, AStraightSwipeWinsALevelOfThePlainTestStage) {
     EXPECT_FALSE(level->IsShotAvailable());
     for (int frame = 0; frame < 60 * 6 && levelsCompleted.empty(); ++frame) Frame();
 
+    EXPECT_EQ(goals, 1);
     EXPECT_EQ(stageCompleted, 1);
     EXPECT_EQ(lost, 0);
     ASSERT_EQ(levelsCompleted, std::vector<LevelType>{LevelType::Game});

@@ -24,6 +24,7 @@
 #include "game_data/shop/KeyCurrency.h"
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/GameplayTypes.h"
+#include "services/ServicesTypes.h"
 
 #include <atomic>
 #include <csignal>
@@ -57,6 +58,7 @@ bool PrepareGame(const AppOptions& options) {
     Orvik::RegisterFrameworkTypes();
     RegisterGameDataTypes();
     RegisterGameplayTypes();
+    RegisterServicesTypes();
 
     engine::ProjectSettings::Load();
     if (!engine::SceneLoader::Install()) {

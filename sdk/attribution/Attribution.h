@@ -1,0 +1,100 @@
+#pragma once
+
+#include "sdk/common/MainThreadAnswers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sdk {
+
+// How the attribution stand-in answers: the conversion data it reports after start, or the
+// failure. Read from content/Resources/Sdk/AttributionSettings.asset.
+struct AttributionSettings {
+    // The conversion data as the service would give it (a JSON object).
+    nlohmann::json conversionData = nlohmann::json::object();
+    double conversionDelaySeconds = 0.5;
+    bool conversionFails = false;
+    std::string conversionError = "no attribution data";
+
+    static AttributionSettings FromJson(const nlohmann::json& fields, const std::string& source);
+    static AttributionSettings LoadDefault();
+};
+
+// Stand-in for the install-attribution SDK and its ad-revenue module. Answers (conversion
+// data) come on the main thread after start; it records what it was asked.
+class Attribution {
+public:
+    using TextMap = std::map<std::string, std::string>;
+    struct ConversionListener {
+        std::function<void(const std::string&)> onConversionDataSuccess;
+        std::function<void(const std::string&)> onConversionDataFail;
+    };
+    struct SentEvent {
+        std::string name;
+        TextMap values;
+    };
+    struct Revenue {
+        std::string networkName;
+        std::string mediationNetwork;
+        double revenue = 0.0;
+        std::string currency;
+        TextMap values;
+    };
+
+    explicit Attribution(AttributionSettings settings = {});
+
+    void SetIsDebug(bool debug) { debug_ = debug; }
+    // The developer key is kept for the transport and never written to the log.
+    void InitSdk(const std::string& devKey, const std::string& appId, ConversionListener listener);
+    void StartSdk();
+    void SendEvent(const std::string& name, const TextMap& values);
+    void AnonymizeUser(bool anonymize) { anonymized_ = anonymize; }
+    // A callback text (a JSON object) as a map of values; anything else gives an empty map.
+    static nlohmann::json CallbackStringToDictionary(const std::string& text);
+    void AFLog(const std::string& tag, const std::string& text);
+
+    // Ad-revenue module.
+    void StartAdRevenue(const std::vector<int>& kinds);
+    void SetAdRevenueDebug(bool debug) { adRevenueDebug_ = debug; }
+    void LogAdRevenue(const std::string& networkName, const std::string& mediationNetwork, double revenue,
+                      const std::string& currency, const TextMap& values);
+
+    // What it was asked.
+    bool IsDebug() const { return debug_; }
+    bool IsInitialized() const { return initialized_; }
+    bool IsStarted() const { return started_; }
+    bool IsAnonymized() const { return anonymized_; }
+    const std::string& AppId() const { return appId_; }
+    bool HasDevKey() const { return !devKey_.empty(); }
+    const std::vector<SentEvent>& Events() const { return events_; }
+    const std::vector<Revenue>& Revenues() const { return revenues_; }
+    const std::vector<int>& AdRevenueKinds() const { return adRevenueKinds_; }
+    bool AdRevenueDebug() const { return adRevenueDebug_; }
+    int AdRevenueStarts() const { return adRevenueStarts_; }
+    const std::vector<std::pair<std::string, std::string>>& SdkLog() const { return sdkLog_; }
+    void ClearRecords();
+    AttributionSettings& Settings() { return settings_; }
+
+private:
+    AttributionSettings settings_;
+    bool debug_ = false;
+    bool initialized_ = false;
+    bool started_ = false;
+    bool anonymized_ = false;
+    bool adRevenueDebug_ = false;
+    int adRevenueStarts_ = 0;
+    std::string devKey_;
+    std::string appId_;
+    ConversionListener listener_;
+    std::vector<SentEvent> events_;
+    std::vector<Revenue> revenues_;
+    std::vector<int> adRevenueKinds_;
+    std::vector<std::pair<std::string, std::string>> sdkLog_;
+    MainThreadAnswers answers_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,249 @@
+#include "sdk/productanalytics/ProductAnalytics.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Platform.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace sdk {
+namespace {
+
+// How often at most a changed queue is written while events keep coming; an acknowledged
+// batch, a pause and shutdown write it at once.
+constexpr double kSaveIntervalSeconds = 1.0;
+
+int64_t UnixMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               engine::Platform::WallClock().UtcNow().time_since_epoch())
+        .count();
+}
+
+std::string NewInstallId() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}", device(), device());
+}
+
+// The server refused these events as such; sending them again cannot succeed.
+bool IsRefusal(int status) { return status == 400 || status == 413 || status == 422; }
+
+}  // namespace
+
+ProductAnalytics::ProductAnalytics(ProductAnalyticsSettings settings) : settings_(std::move(settings)) {
+    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, 0, [this] { Tick(); });
+}
+
+ProductAnalytics::~ProductAnalytics() {
+    if (dirty_) SaveQueue();
+}
+
+std::string ProductAnalytics::QueueFilePath() const {
+    return (std::filesystem::path(engine::Application::PersistentDataPath()) / settings_.queueFile).string();
+}
+
+void ProductAnalytics::SetTrackingOptions(const std::vector<std::pair<std::string, bool>>& options) {
+    ++trackingOptionsCalls_;
+    for (const auto& [name, value] : options) {
+        auto it = std::find_if(trackingOptions_.begin(), trackingOptions_.end(),
+                               [&](const auto& entry) { return entry.first == name; });
+        if (it != trackingOptions_.end()) {
+            it->second = value;
+        } else {
+            trackingOptions_.emplace_back(name, value);
+        }
+    }
+}
+
+void ProductAnalytics::Initialize(const std::string& url, const std::string& apiKey) {
+    if (initialized_) {
+        engine::Log::Warning("Product analytics: already initialised; the second call is ignored");
+        return;
+    }
+    initialized_ = true;
+    url_ = url;
+    apiKey_ = apiKey;
+    if (url_.empty()) {
+        engine::Log::Info("Product analytics: no endpoint address is set; events are not sent");
+        queue_.clear();
+        return;
+    }
+    // Events logged before Initialize go after those kept by the last run.
+    std::deque<Queued> early = std::move(queue_);
+    queue_.clear();
+    LoadQueue();
+    for (auto& q : early) {
+        q.sequence = nextSequence_++;
+        q.record["insert_id"] = fmt::format("{}-{}", installId_, q.sequence);
+        queue_.push_back(std::move(q));
+    }
+    DropOverflow();
+    oldestQueuedAt_ = engine::Time::RealtimeSinceStartup();
+    flushSoon_ = !queue_.empty();
+    dirty_ = dirty_ || !early.empty();
+}
+
+void ProductAnalytics::LogEvent(const std::string& name, const nlohmann::json& properties) {
+    logged_.push_back({name, properties});
+    if (initialized_ && url_.empty()) return;
+    if (queue_.empty()) oldestQueuedAt_ = engine::Time::RealtimeSinceStartup();
+    const uint64_t sequence = nextSequence_++;
+    nlohmann::json record = {{"event_type", name},
+                             {"event_properties", properties.is_object() ? properties : nlohmann::json::object()},
+                             {"insert_id", initialized_ ? fmt::format("{}-{}", installId_, sequence) : std::string()},
+                             {"time", UnixMilliseconds()}};
+    queue_.push_back({sequence, std::move(record)});
+    DropOverflow();
+    dirty_ = true;
+}
+
+void ProductAnalytics::DropOverflow() {
+    const size_t limit = static_cast<size_t>(settings_.maxQueuedEvents);
+    if (queue_.size() <= limit) return;
+    const size_t excess = queue_.size() - limit;
+    engine::Log::Error("Product analytics: {} events wait to be sent, more than {}; the {} oldest are dropped",
+                       queue_.size(), limit, excess);
+    // The batch in flight is at the front; its answer removes by sequence, so dropping is safe.
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(excess));
+    dirty_ = true;
+}
+
+void ProductAnalytics::Tick() {
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (dirty_ && initialized_ && now - lastSaveAt_ >= kSaveIntervalSeconds) SaveQueue();
+    if (!initialized_ || url_.empty() || inFlight_ || queue_.empty() || now < nextAttemptAt_) return;
+    const bool full = queue_.size() >= static_cast<size_t>(settings_.batchSize);
+    const bool waitedEnough = now - oldestQueuedAt_ >= settings_.flushIntervalSeconds;
+    if (full || waitedEnough || flushSoon_ || retryDelay_ > 0.0) SendBatch();
+}
+
+void ProductAnalytics::SendBatch() {
+    const size_t count = std::min(queue_.size(), static_cast<size_t>(settings_.batchSize));
+    nlohmann::json events = nlohmann::json::array();
+    for (size_t i = 0; i < count; ++i) events.push_back(queue_[i].record);
+    const uint64_t lastSequence = queue_[count - 1].sequence;
+    nlohmann::json body = {{"api_key", apiKey_}, {"events", std::move(events)}};
+
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = url_;
+    request.headers.Set("Content-Type", "application/json");
+    request.body = body.dump();
+    request.timeoutSeconds = settings_.timeoutSeconds;
+    inFlight_ = true;
+    flushSoon_ = false;
+    std::weak_ptr<int> alive = alive_;
+    engine::HttpClient::Send(std::move(request), [this, alive, lastSequence, count](const engine::HttpResponse& r) {
+        if (alive.expired()) return;
+        OnAnswer(lastSequence, count, r.statusCode, r.IsSuccess(), r.error.empty() ? r.statusLine : r.error);
+    });
+}
+
+void ProductAnalytics::OnAnswer(uint64_t lastSequence, size_t count, int status, bool ok, const std::string& error) {
+    inFlight_ = false;
+    const double now = engine::Time::RealtimeSinceStartup();
+    if (ok || IsRefusal(status)) {
+        if (ok) {
+            ++batchesSent_;
+            if (logging_) engine::Log::Debug("Product analytics: {} events sent", count);
+        } else {
+            ++batchesFailed_;
+            engine::Log::Error("Product analytics: the server refused {} events (HTTP {}); they are dropped", count,
+                               status);
+        }
+        while (!queue_.empty() && queue_.front().sequence <= lastSequence) queue_.pop_front();
+        retryDelay_ = 0.0;
+        nextAttemptAt_ = 0.0;
+        oldestQueuedAt_ = now;
+        // What piled up while this batch was out goes next, without waiting for a new interval.
+        flushSoon_ = queue_.size() >= static_cast<size_t>(settings_.batchSize);
+        SaveQueue();
+        return;
+    }
+    ++batchesFailed_;
+    retryDelay_ = retryDelay_ <= 0.0 ? settings_.minRetrySeconds : std::min(retryDelay_ * 2.0, settings_.maxRetrySeconds);
+    nextAttemptAt_ = now + retryDelay_;
+    engine::Log::Warning("Product analytics: sending {} events failed ({}); next try in {} s", count, error,
+                         retryDelay_);
+}
+
+void ProductAnalytics::LoadQueue() {
+    const std::string path = QueueFilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        installId_ = NewInstallId();
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const bool valid = !json.is_discarded() && json.is_object() && json.value("installId", nlohmann::json()).is_string() &&
+                       json.contains("events") && json["events"].is_array();
+    if (!valid) {
+        const std::string aside = path + ".corrupt";
+        std::filesystem::rename(path, aside, ec);
+        engine::Log::Error("Product analytics: the kept queue {} is damaged; moved to {} and starting empty", path,
+                           aside);
+        installId_ = NewInstallId();
+        return;
+    }
+    installId_ = json["installId"].get<std::string>();
+    if (json.contains("nextSequence") && json["nextSequence"].is_number_unsigned())
+        nextSequence_ = std::max<uint64_t>(1, json["nextSequence"].get<uint64_t>());
+    size_t skipped = 0;
+    for (auto& entry : json["events"]) {
+        const bool ok = entry.is_object() && entry.contains("sequence") && entry["sequence"].is_number_unsigned() &&
+                        entry.contains("record") && entry["record"].is_object();
+        if (!ok) {
+            ++skipped;
+            continue;
+        }
+        const uint64_t sequence = entry["sequence"].get<uint64_t>();
+        if (!queue_.empty() && sequence <= queue_.back().sequence) {
+            ++skipped;
+            continue;
+        }
+        queue_.push_back({sequence, std::move(entry["record"])});
+        nextSequence_ = std::max(nextSequence_, sequence + 1);
+    }
+    if (skipped > 0) engine::Log::Error("Product analytics: {} damaged entries of {} were skipped", skipped, path);
+}
+
+void ProductAnalytics::SaveQueue() {
+    if (!initialized_ || url_.empty()) {
+        dirty_ = false;
+        return;
+    }
+    nlohmann::json events = nlohmann::json::array();
+    for (const auto& q : queue_) events.push_back({{"sequence", q.sequence}, {"record", q.record}});
+    nlohmann::json json = {{"installId", installId_}, {"nextSequence", nextSequence_}, {"events", std::move(events)}};
+    const std::string path = QueueFilePath();
+    const std::string temporary = path + ".tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << json.dump();
+        if (!out) {
+            engine::Log::Error("Product analytics: the queue cannot be written to {}", temporary);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        engine::Log::Error("Product analytics: the queue cannot be stored as {}: {}", path, ec.message());
+        return;
+    }
+    dirty_ = false;
+    lastSaveAt_ = engine::Time::RealtimeSinceStartup();
+}
+
+}  // namespace sdk

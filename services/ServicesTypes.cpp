@@ -1,0 +1,32 @@
+#include "services/ServicesTypes.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "services/analytics/AmplitudeAnalyticsManager.h"
+#include "services/analytics/AppsFlyerConfig.h"
+#include "services/analytics/AppsFlyerManager.h"
+#include "services/analytics/AppsflyerAnalyticsManager.h"
+#include "services/analytics/AppsflyerInstaller.h"
+#include "services/analytics/FacebookAnalyticsManager.h"
+#include "services/analytics/FacebookInstaller.h"
+#include "services/analytics/FacebookManager.h"
+#include "services/analytics/FirebaseAnalyticsManager.h"
+#include "services/analytics/OrvikAdsData.h"
+#include "services/analytics/OrvikAdsInstaller.h"
+
+void RegisterServicesTypes() {
+    using engine::ComponentRegistry;
+
+    // analytics
+    ComponentRegistry::Register<Orvik::Core::OrvikAdsInstaller>("OrvikAdsInstaller");
+    ComponentRegistry::Register<Orvik::Analytics::Appsflyer::Installers::AppsflyerInstaller>("AppsflyerInstaller");
+    ComponentRegistry::Register<Orvik::Analytics::Facebook::Installers::FacebookInstaller>("FacebookInstaller");
+    ComponentRegistry::Register<Orvik::Analytics::Appsflyer::AppsFlyerManager>("AppsFlyerManager");
+    ComponentRegistry::Register<Orvik::Analytics::Facebook::FacebookManager>("FacebookManager");
+    ComponentRegistry::Register<CustomPlugins::AdsAndAnalytics::OrvikAds::Scripts::AmplitudeAnalyticsManager>(
+        "AmplitudeAnalyticsManager");
+    ComponentRegistry::Register<AppsflyerAnalyticsManager>("AppsflyerAnalyticsManager");
+    ComponentRegistry::Register<FacebookAnalyticsManager>("FacebookAnalyticsManager");
+    ComponentRegistry::Register<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
+    ComponentRegistry::RegisterAsset<Orvik::Analytics::Appsflyer::Configs::AppsFlyerConfig>("AppsFlyerConfig");
+    ComponentRegistry::RegisterAsset<OrvikAdsData>("OrvikAdsData");
+}

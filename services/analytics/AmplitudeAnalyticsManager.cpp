@@ -1,0 +1,65 @@
+#include "services/analytics/AmplitudeAnalyticsManager.h"
+
+#include "engine/data/FieldVisitor.h"
+#include "engine/di/Container.h"
+#include "sdk/productanalytics/ProductAnalytics.h"
+
+#include <nlohmann/json.hpp>
+
+namespace CustomPlugins::AdsAndAnalytics::OrvikAds::Scripts {
+
+void AmplitudeAnalyticsManager::Fields(engine::FieldVisitor& v) {
+    v.Field("AmplitudeKey", AmplitudeKey);
+    v.Field("ProdUrl", ProdUrl);
+    v.Field("DevUrl", DevUrl);
+}
+
+void AmplitudeAnalyticsManager::Inject(engine::Container& container) {
+    AnalyticsManager::Inject(container);
+    if (!client_) client_ = container.TryResolve<sdk::ProductAnalytics>();
+}
+
+sdk::ProductAnalytics& AmplitudeAnalyticsManager::Client() {
+    if (!client_) client_ = std::make_shared<sdk::ProductAnalytics>(sdk::ProductAnalyticsSettings::LoadDefault());
+    return *client_;
+}
+
+void AmplitudeAnalyticsManager::Awake() {
+    AnalyticsManager::Awake();
+    Client().SetLogging(true);
+    ApplyTrackingOptions();
+    Client().Initialize(Url(), AmplitudeKey.GetKey());
+}
+
+void AmplitudeAnalyticsManager::ApplyTrackingOptions() {
+    const bool sharing = IsSendAllowed();
+    Client().SetTrackingOptions({{"disableCity", !sharing},
+                                 {"disableIPAddress", !sharing},
+                                 {"disableIDFA", !sharing},
+                                 {"disableCountry", !sharing},
+                                 {"disableCarrier", !sharing},
+                                 {"disableADID", !sharing},
+                                 {"disableIDFV", false}});
+    Client().SetTrackingSessionEvents(true);
+}
+
+void AmplitudeAnalyticsManager::OnShareAnalyticsDataValueSet(Status status) {
+    AnalyticsManager::OnShareAnalyticsDataValueSet(status);
+    ApplyTrackingOptions();
+}
+
+void AmplitudeAnalyticsManager::SendEvent(const std::string& customEvent, const Parameters& customEventParams) {
+    nlohmann::json properties = nlohmann::json::object();
+    for (const auto& [key, value] : customEventParams) properties[key] = value;
+    Client().LogEvent(customEvent, properties);
+}
+
+void AmplitudeAnalyticsManager::OnApplicationPause(bool paused) {
+    if (paused && client_) client_->SaveQueue();
+}
+
+void AmplitudeAnalyticsManager::OnApplicationQuit() {
+    if (client_) client_->SaveQueue();
+}
+
+}  // namespace CustomPlugins::AdsAndAnalytics::OrvikAds::Scripts

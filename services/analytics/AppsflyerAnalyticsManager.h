@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/analytics/AnalyticsManager.h"
+
+#include <memory>
+
+namespace sdk {
+class Attribution;
+}
+
+// The install-attribution sink (flag Appsflyer). Ready at once; Disabled consent anonymises
+// the user in the attribution service for the rest of the run.
+class AppsflyerAnalyticsManager : public Orvik::Ads::AnalyticsManager {
+public:
+    std::string TypeName() const override { return "AppsflyerAnalyticsManager"; }
+    void Inject(engine::Container& container) override;
+    void Awake() override;
+
+    Flags AnalyticsType() const override { return Flags::Appsflyer; }
+    bool IsInitialized() const override { return true; }
+    void OnShareAnalyticsDataValueSet(Status status) override;
+
+    sdk::Attribution& Sdk();
+    void SetSdk(std::shared_ptr<sdk::Attribution> attribution) { sdk_ = std::move(attribution); }
+
+protected:
+    void SendEvent(const std::string& customEvent, const Parameters& customEventParams) override;
+
+private:
+    std::shared_ptr<sdk::Attribution> sdk_;
+};

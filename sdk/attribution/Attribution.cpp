@@ -48,7 +48,7 @@ void Attribution::StartSdk() {
     });
 }
 
-void Attribution::SendEvent(const std::string& name, const TextMap& values) { events_.push_back({name, values}); }
+void Attribution::SendEvent(const std::string& name, TextMap values) { events_.push_back({name, std::move(values)}); }
 
 nlohmann::json Attribution::CallbackStringToDictionary(const std::string& text) {
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);

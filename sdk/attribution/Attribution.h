@@ -28,7 +28,8 @@ struct AttributionSettings {
 // data) come on the main thread after start; it records what it was asked.
 class Attribution {
 public:
-    using TextMap = std::map<std::string, std::string>;
+    // Texts by name, in the order given.
+    using TextMap = nlohmann::ordered_map<std::string, std::string>;
     struct ConversionListener {
         std::function<void(const std::string&)> onConversionDataSuccess;
         std::function<void(const std::string&)> onConversionDataFail;
@@ -51,7 +52,7 @@ public:
     // The developer key is kept for the transport and never written to the log.
     void InitSdk(const std::string& devKey, const std::string& appId, ConversionListener listener);
     void StartSdk();
-    void SendEvent(const std::string& name, const TextMap& values);
+    void SendEvent(const std::string& name, TextMap values);
     void AnonymizeUser(bool anonymize) { anonymized_ = anonymize; }
     // A callback text (a JSON object) as a map of values; anything else gives an empty map.
     static nlohmann::json CallbackStringToDictionary(const std::string& text);

@@ -92,13 +92,18 @@ void ProductAnalytics::Initialize(const std::string& url, const std::string& api
     dirty_ = dirty_ || !early.empty();
 }
 
-void ProductAnalytics::LogEvent(const std::string& name, const nlohmann::json& properties) {
-    logged_.push_back({name, properties});
-    if (initialized_ && url_.empty()) return;
+void ProductAnalytics::LogEvent(const std::string& name, Properties properties) {
+    if (initialized_ && url_.empty()) {
+        logged_.push_back({name, std::move(properties)});
+        return;
+    }
     if (queue_.empty()) oldestQueuedAt_ = engine::Time::RealtimeSinceStartup();
     const uint64_t sequence = nextSequence_++;
+    nlohmann::json eventProperties = nlohmann::json::object();
+    for (const auto& [key, value] : properties) eventProperties[key] = value;
+    logged_.push_back({name, std::move(properties)});
     nlohmann::json record = {{"event_type", name},
-                             {"event_properties", properties.is_object() ? properties : nlohmann::json::object()},
+                             {"event_properties", std::move(eventProperties)},
                              {"insert_id", initialized_ ? fmt::format("{}-{}", installId_, sequence) : std::string()},
                              {"time", UnixMilliseconds()}};
     queue_.push_back({sequence, std::move(record)});

@@ -24,9 +24,11 @@ namespace sdk {
 // is kept or sent. It records what it was asked, for tests.
 class ProductAnalytics {
 public:
+    // Event properties by name, in the order given.
+    using Properties = nlohmann::ordered_map<std::string, nlohmann::json>;
     struct LoggedEvent {
         std::string name;
-        nlohmann::json properties;
+        Properties properties;
     };
 
     explicit ProductAnalytics(ProductAnalyticsSettings settings = {});
@@ -41,7 +43,7 @@ public:
     // Reads the kept queue and starts sending to `url`. The key is sent with each batch and
     // never written to the log.
     void Initialize(const std::string& url, const std::string& apiKey);
-    void LogEvent(const std::string& name, const nlohmann::json& properties);
+    void LogEvent(const std::string& name, Properties properties);
 
     // Writes the queue file now (pause and quit).
     void SaveQueue();

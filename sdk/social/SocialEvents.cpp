@@ -28,8 +28,8 @@ void SocialEvents::Init(std::function<void()> onInitComplete, std::function<void
     });
 }
 
-void SocialEvents::LogAppEvent(const std::string& name, float valueToSum, const nlohmann::json& parameters) {
-    events_.push_back({name, valueToSum, parameters});
+void SocialEvents::LogAppEvent(const std::string& name, float valueToSum, Parameters parameters) {
+    events_.push_back({name, valueToSum, std::move(parameters)});
 }
 
 }  // namespace sdk

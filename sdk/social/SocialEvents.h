@@ -24,10 +24,11 @@ struct SocialEventsSettings {
 // thread after the scripted delay; it records what it was asked.
 class SocialEvents {
 public:
+    using Parameters = nlohmann::ordered_map<std::string, nlohmann::json>;
     struct AppEvent {
         std::string name;
         float valueToSum = 0.f;
-        nlohmann::json parameters;
+        Parameters parameters;
     };
 
     explicit SocialEvents(SocialEventsSettings settings = {});
@@ -37,7 +38,7 @@ public:
     void ActivateApp() { ++activations_; }
     void SetAutoLogAppEventsEnabled(bool enabled) { autoLogAppEvents_ = enabled; }
     void SetAdvertiserIdCollectionEnabled(bool enabled) { advertiserIdCollection_ = enabled; }
-    void LogAppEvent(const std::string& name, float valueToSum, const nlohmann::json& parameters);
+    void LogAppEvent(const std::string& name, float valueToSum, Parameters parameters);
 
     // What it was asked.
     int InitCalls() const { return initCalls_; }

@@ -49,9 +49,7 @@ void AmplitudeAnalyticsManager::OnShareAnalyticsDataValueSet(Status status) {
 }
 
 void AmplitudeAnalyticsManager::SendEvent(const std::string& customEvent, const Parameters& customEventParams) {
-    nlohmann::json properties = nlohmann::json::object();
-    for (const auto& [key, value] : customEventParams) properties[key] = value;
-    Client().LogEvent(customEvent, properties);
+    Client().LogEvent(customEvent, customEventParams);
 }
 
 void AmplitudeAnalyticsManager::OnApplicationPause(bool paused) {

@@ -32,22 +32,27 @@ void AnalyticsManager::OnDisable() {
     registeredHub_.reset();
 }
 
-std::string AnalyticsManager::FlagName() const {
+const char* AnalyticsManager::FlagName() const {
     switch (AnalyticsType()) {
         case Flags::Facebook: return "facebook";
         case Flags::Firebase: return "firebase";
         case Flags::Appsflyer: return "appsflyer";
         case Flags::Amplitude: return "amplitude";
-        default: return std::to_string(static_cast<uint32_t>(AnalyticsType()));
+        default: return "custom";
     }
 }
 
-void AnalyticsManager::CustomEvent(const Event& analyticsEvent, Flags analyticsType) {
+void AnalyticsManager::Intake(const Event& analyticsEvent, Flags analyticsType, std::string* eventText) {
     if (!Orvik::Core::Platform::Analytics::HasFlag(analyticsType, AnalyticsType())) return;
     if (SendStatus == Status::Disabled) return;
     if (IsSendAllowed() && IsInitialized()) {
         SendEvent(analyticsEvent.Name(), analyticsEvent.Parameters());
-        engine::Log::Info("[event_{}] {}", FlagName(), analyticsEvent.ToString());
+        if (!eventText) {
+            engine::Log::Info("[event_{}] {}", FlagName(), analyticsEvent.ToString());
+            return;
+        }
+        if (eventText->empty()) *eventText = analyticsEvent.ToString();
+        engine::Log::Info("[event_{}] {}", FlagName(), *eventText);
         return;
     }
     if (AwaitingAnalyticsEvents.size() >= kMaxAwaitingEvents) {

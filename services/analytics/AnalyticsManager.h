@@ -44,12 +44,15 @@ public:
     virtual void OnInitialized();
 
     // Accepts, queues or drops one event routed with `analyticsType`.
-    void CustomEvent(const Event& analyticsEvent, Flags analyticsType);
+    void CustomEvent(const Event& analyticsEvent, Flags analyticsType) { Intake(analyticsEvent, analyticsType, nullptr); }
+    // The same, for the hub: `eventText` holds the event's text form once one sink has made it,
+    // so an event handed to several sinks is written out once.
+    void Intake(const Event& analyticsEvent, Flags analyticsType, std::string* eventText);
     // One event for this sink alone; it goes through the same consent and readiness rules.
     void CustomEvent(const std::string& customEvent, const Parameters& customEventParams);
 
     // The lower-case name of the sink's flag, as in its log lines ("amplitude").
-    std::string FlagName() const;
+    const char* FlagName() const;
 
     Status SendStatus = Status::Awaiting;
     std::vector<Event> AwaitingAnalyticsEvents;

@@ -26,6 +26,7 @@ void AppsflyerAnalyticsManager::OnShareAnalyticsDataValueSet(Status status) {
 
 void AppsflyerAnalyticsManager::SendEvent(const std::string& customEvent, const Parameters& customEventParams) {
     sdk::Attribution::TextMap values;
-    for (const auto& [key, value] : customEventParams) values[key] = ParameterConversion::ToText(value);
-    Sdk().SendEvent(customEvent, values);
+    values.reserve(customEventParams.size());
+    for (const auto& [key, value] : customEventParams) values.emplace(key, ParameterConversion::ToText(value));
+    Sdk().SendEvent(customEvent, std::move(values));
 }

@@ -60,7 +60,5 @@ void FacebookAnalyticsManager::OnShareAnalyticsDataValueSet(Status status) {
 void FacebookAnalyticsManager::SendEvent(const std::string& customEvent, const Parameters& customEventParams) {
     auto* manager = Manager();
     if (!manager) return;
-    nlohmann::json parameters = nlohmann::json::object();
-    for (const auto& [key, value] : customEventParams) parameters[key] = value;
-    manager->Sdk().LogAppEvent(customEvent, 0.f, parameters);
+    manager->Sdk().LogAppEvent(customEvent, 0.f, customEventParams);
 }

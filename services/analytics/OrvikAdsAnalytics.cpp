@@ -54,12 +54,15 @@ void OrvikAdsAnalytics::CustomEvent(const std::string& customEvent, const Parame
                                     AnalyticsType analyticsType, bool trackDefaultParams) {
     AnalyticsEvent analyticsEvent(customEvent);
     for (const auto& [key, value] : customEventParams) analyticsEvent.AddParameter(key, value);
-    CustomEvent(analyticsEvent, analyticsType, trackDefaultParams);
+    Route(std::move(analyticsEvent), analyticsType, trackDefaultParams);
 }
 
 void OrvikAdsAnalytics::CustomEvent(const AnalyticsEvent& analyticsEvent, AnalyticsType analyticsType,
                                     bool trackDefaultParams) {
-    AnalyticsEvent event = analyticsEvent;
+    Route(AnalyticsEvent(analyticsEvent), analyticsType, trackDefaultParams);
+}
+
+void OrvikAdsAnalytics::Route(AnalyticsEvent event, AnalyticsType analyticsType, bool trackDefaultParams) {
     if (trackDefaultParams && m_parametersFiller.size() > 1) {
         Parameters defaults;
         for (const auto& filler : m_parametersFiller) defaults = filler(defaults);
@@ -72,9 +75,10 @@ void OrvikAdsAnalytics::CustomEvent(const AnalyticsEvent& analyticsEvent, Analyt
     }
     // A sink may leave (or join) while the event is handed round; the snapshot keeps the walk safe.
     const auto managers = m_managers;
+    std::string eventText;
     for (auto* manager : managers) {
         if (std::find(m_managers.begin(), m_managers.end(), manager) != m_managers.end())
-            manager->CustomEvent(event, analyticsType);
+            manager->Intake(event, analyticsType, &eventText);
     }
 }
 

@@ -49,6 +49,7 @@ public:
     const std::vector<Orvik::Ads::AnalyticsManager*>& Managers() const { return m_managers; }
 
 private:
+    void Route(AnalyticsEvent event, AnalyticsType analyticsType, bool trackDefaultParams);
     static Parameters SetDefaultParameters(const Parameters& parameters) { return parameters; }
 
     std::vector<Orvik::Ads::AnalyticsManager*> m_managers;

@@ -27,6 +27,7 @@
 #include "gameplay/Equipment.h"
 #include "gameplay/FootballGoal.h"
 #include "gameplay/GameKey.h"
+#include "gameplay/Generator.h"
 #include "gameplay/GoalKeeperAnimation.h"
 #include "gameplay/HumanInfo.h"
 #include "gameplay/HumanShootChallenge.h"
@@ -113,4 +114,7 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<Arrow>("Arrow");
     ComponentRegistry::Register<Coin>("Coin");
     ComponentRegistry::Register<GameKey>("GameKey");
+
+    // level generator
+    ComponentRegistry::Register<Generator>("Generator");
 }

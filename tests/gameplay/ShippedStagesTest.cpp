@@ -80,7 +80,7 @@ protected:
     }
 };
 
-TEST_F(ShippedStagesTest, EveryStoredPathLoadsAStageWithItsGroundAndBallSpot) {
+TEST_F(ShippedStagesTest, EveryStoredPathLoadsAStageWithItsGroundAndGoals) {
     const Generator& g = Tables();
     const auto paths = StoredPaths(g);
     ASSERT_FALSE(paths.empty());
@@ -96,6 +96,7 @@ TEST_F(ShippedStagesTest, EveryStoredPathLoadsAStageWithItsGroundAndBallSpot) {
         EXPECT_NE(stage->planeMesh.Get(), nullptr) << path;
         EXPECT_NE(stage->ballPositionTransform.Get(), nullptr) << path;
         EXPECT_FALSE(stage->planeMat.Empty()) << path;
+        EXPECT_GE(stage->footballGoals.size(), 1u) << path;
         for (const auto& goal : stage->footballGoals) EXPECT_NE(goal.Get(), nullptr) << path;
     }
 }

@@ -74,6 +74,10 @@ protected:
             content.Write("Resources/" + bonus + ".prefab", StageTemplate(type, StageComplexityType::Easy, 30.f));
             bonusPaths.push_back({type, {Stored(bonus)}});
         }
+        content.Write("Resources/Collectibles/GameKey.prefab", R"({"name": "GameKey", "components": [{"type": "GameKey"}]})");
+        // Stages put the level manager's key template on their goal.
+        auto* manager = scene->CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+        manager->gameKeyPrefab.SetPath("Collectibles/GameKey");
         content.Write("Resources/Stages/Special/Special_01.prefab",
                       StageTemplate(StageType::Field, StageComplexityType::Easy, 40.f, true));
     }
@@ -459,8 +463,6 @@ TEST_F(GeneratorTest, ChallengeLevelsComeFromTheirListAndAnUnknownNumberFallsBac
                              {{Stored("Stages/Forest/Hard_01")}}};
     });
     engine::PlayerPrefs::SetInt(LevelManager::LAST_COMPLETED_CHALLENGE, 1);
-    auto& managerObject = *scene->CreateGameObject("LevelManager");
-    managerObject.AddComponent<LevelManager>();
     EXPECT_EQ(generator->GenerateAndInstantiateChallenge().size(), 1u);
     EXPECT_EQ(generator->StagePaths(), std::vector<std::string>{Stored("Stages/Forest/Hard_01")});
 

@@ -1,3 +1,4 @@
+#include "engine/anim/AnimTypes.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -32,6 +33,7 @@ protected:
     ShippedStagesTest() {
         engine::ui::RegisterUiTypes();
         engine::RegisterRenderTypes();
+        engine::anim::RegisterAnimTypes();
         engine::RegisterPhysicsTypes();
         RegisterGameDataTypes();
         RegisterGameplayTypes();
@@ -169,6 +171,9 @@ TEST_F(ShippedStagesTest, TheRulesCoverEveryLevelWithAUsableSchedule) {
 }
 
 TEST_F(ShippedStagesTest, TheShippedGeneratorBuildsTheFirstFiftyLevelsAlongZ) {
+    auto* manager = scene->CreateGameObject("LevelManager")->AddComponent<LevelManager>();
+    manager->gameKeyPrefab.SetPath("Collectibles/GameKey");
+    manager->content.SetPath("Content/Conten");
     engine::GameObject* object = engine::Instantiate(kGeneratorTemplate);
     ASSERT_NE(object, nullptr);
     Generator* generator = object->GetComponent<Generator>();

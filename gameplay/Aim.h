@@ -18,7 +18,6 @@ public:
     // The most dots one preview shows; a spacing that would need more is cut there with an error.
     static constexpr int kMaxCircles = 500;
 
-    std::string TypeName() const override { return "Aim"; }
     void Fields(engine::FieldVisitor& v) override;
 
     void UpdateAim(const BezieCurve& curve);

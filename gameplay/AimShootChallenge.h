@@ -13,7 +13,6 @@ class TargetCircle;
 // shot that hits the shown target puts the ball back for the next; a shot that misses loses.
 class AimShootChallenge : public ChallengeStage {
 public:
-    std::string TypeName() const override { return "AimShootChallenge"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

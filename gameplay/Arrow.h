@@ -11,7 +11,6 @@ class Ragdoll;
 // away the moment its opponent falls.
 class Arrow : public engine::Component {
 public:
-    std::string TypeName() const override { return "Arrow"; }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void Update() override;

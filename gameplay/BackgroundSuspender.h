@@ -6,6 +6,5 @@
 // animations stand still until focus returns.
 class BackgroundSuspender : public engine::Component {
 public:
-    std::string TypeName() const override { return "BackgroundSuspender"; }
     void OnApplicationFocus(bool hasFocus) override;
 };

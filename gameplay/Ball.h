@@ -17,7 +17,6 @@ class Stage;
 // Shot with the curve of the released swipe.
 class Ball : public engine::Component {
 public:
-    std::string TypeName() const override { return "Ball"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 

@@ -30,7 +30,6 @@ public:
     // Speed at or below which the free ball counts as stopped.
     static constexpr float kStoppedSpeed = 1.f;
 
-    std::string TypeName() const override { return "BallPhysics"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void FixedUpdate() override;

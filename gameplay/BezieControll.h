@@ -23,7 +23,6 @@ class BezieControll : public engine::Component,
                       public engine::ui::IDragHandler,
                       public engine::ui::IEndDragHandler {
 public:
-    std::string TypeName() const override { return "BezieControll"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDisable() override;

@@ -16,7 +16,6 @@ class Rigidbody;
 // human; a bone reports once in its life, also when that hit was too weak to knock it down.
 class Bone : public engine::Component {
 public:
-    std::string TypeName() const override { return "Bone"; }
     void Awake() override;
     void OnCollisionEnter(engine::Collision& collision) override;
 

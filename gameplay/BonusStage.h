@@ -8,7 +8,6 @@
 // after each shot until the budget is spent. The shot that spends it ends the stage, goal or not.
 class BonusStage : public Stage {
 public:
-    std::string TypeName() const override { return "BonusStage"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;

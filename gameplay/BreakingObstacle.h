@@ -15,7 +15,6 @@ class BreakingObstaclePart;
 // A softer hit leaves it whole; a later, harder one can still break it.
 class BreakingObstacle : public engine::Component {
 public:
-    std::string TypeName() const override { return "BreakingObstacle"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 

@@ -9,7 +9,6 @@
 // obstacle breaks.
 class BreakingObstaclePart : public engine::Component {
 public:
-    std::string TypeName() const override { return "BreakingObstaclePart"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnCollisionEnter(engine::Collision& collision) override;
 

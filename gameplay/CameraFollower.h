@@ -23,7 +23,6 @@ class CameraFollower : public engine::Component {
 public:
     static constexpr const char* newLevelMoveId = "new_level_move_id";
 
-    std::string TypeName() const override { return "CameraFollower"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void LateUpdate() override;

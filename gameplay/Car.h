@@ -11,7 +11,6 @@
 // Turns a moving car's wheels by the distance it covered on the ground each frame.
 class Car : public engine::Component {
 public:
-    std::string TypeName() const override { return "Car"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;

@@ -14,7 +14,6 @@ class Rigidbody;
 // A ball hit can stop it for good.
 class CircularMovement : public engine::Component {
 public:
-    std::string TypeName() const override { return "CircularMovement"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void FixedUpdate() override;

@@ -11,7 +11,6 @@ class EffectHandler;
 // it, and the pick-up effect plays where it was.
 class Coin : public engine::Component {
 public:
-    std::string TypeName() const override { return "Coin"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnDestroy() override;

@@ -11,7 +11,6 @@ public:
     // How long the effect plays before it goes.
     static constexpr float kEffectTime = 4.f;
 
-    std::string TypeName() const override { return "CollisionEffect"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnCollisionEnter(engine::Collision& collision) override;
 

@@ -10,7 +10,6 @@ public:
     // Contacts within this time after a reported one are not reported.
     static constexpr float kQuietTime = 0.2f;
 
-    std::string TypeName() const override { return "CollisionObstracle"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnDestroy() override;
     void OnCollisionEnter(engine::Collision& collision) override;

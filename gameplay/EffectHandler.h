@@ -15,7 +15,6 @@ class TrailRenderer;
 // particle system and trail renderer of the object and its children.
 class EffectHandler : public engine::Component {
 public:
-    std::string TypeName() const override { return "EffectHandler"; }
     void Fields(engine::FieldVisitor& v) override;
 
     // Plays every particle system (children included). Unless `destroyTime` is 0 the effect goes

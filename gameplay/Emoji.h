@@ -24,7 +24,6 @@ class Transform;
 // on game time. After a goal the goal face stays for the rest of the bubble's life.
 class Emoji : public engine::Component {
 public:
-    std::string TypeName() const override { return "Emoji"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;

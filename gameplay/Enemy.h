@@ -18,7 +18,6 @@ class Ragdoll;
 // goes, and shows emoji faces for its stage.
 class Enemy : public engine::Component {
 public:
-    std::string TypeName() const override { return "Enemy"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

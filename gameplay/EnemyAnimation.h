@@ -21,7 +21,6 @@ class EnemyAnimationEvent;
 // direction it moves relative to where it faces ("Forward" and "Right", the larger one at +-1).
 class EnemyAnimation : public engine::Component, public IAnimation {
 public:
-    std::string TypeName() const override { return "EnemyAnimation"; }
     void Fields(engine::FieldVisitor& v) override;
     void FixedUpdate() override;
     void OnDestroy() override;

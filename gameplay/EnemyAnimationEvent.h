@@ -7,7 +7,6 @@
 // into OnIdleDanceEnded.
 class EnemyAnimationEvent : public engine::Component {
 public:
-    std::string TypeName() const override { return "EnemyAnimationEvent"; }
     // Takes the event only while someone listens: the shop's dancing model hears the same event
     // through its own dance driver.
     bool OnAnimationEvent(const std::string& handler, const std::string& argument) override;

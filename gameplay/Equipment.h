@@ -14,7 +14,6 @@ class Rigidbody;
 // knocked down. On the Moon it floats and passes through things.
 class Equipment : public engine::Component {
 public:
-    std::string TypeName() const override { return "Equipment"; }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
 

@@ -16,7 +16,6 @@
 // as child colliders, so their contacts reach this component.
 class FootballGoal : public engine::Component {
 public:
-    std::string TypeName() const override { return "FootballGoal"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;

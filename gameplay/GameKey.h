@@ -12,7 +12,6 @@ class EffectHandler;
 // the key to the wallet and removes it.
 class GameKey : public engine::Component {
 public:
-    std::string TypeName() const override { return "GameKey"; }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -18,7 +18,6 @@ class GoalKeeperAnimation : public engine::Component, public IAnimation {
 public:
     static constexpr float kBlendTime = 0.2f;
 
-    std::string TypeName() const override { return "GoalKeeperAnimation"; }
     void Fields(engine::FieldVisitor& v) override;
     void FixedUpdate() override;
     void OnDestroy() override;

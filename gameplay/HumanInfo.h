@@ -28,7 +28,6 @@ class PlayerAnimationEvent;
 // the float ring, the hat, the emoji bubble) and knows its bones, animator and event relays.
 class HumanInfo : public engine::Component {
 public:
-    std::string TypeName() const override { return "HumanInfo"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 

@@ -13,7 +13,6 @@ class Ragdoll;
 // marked opponent carries an arrow until it falls.
 class HumanShootChallenge : public ChallengeStage {
 public:
-    std::string TypeName() const override { return "HumanShootChallenge"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;

@@ -6,7 +6,6 @@
 // A hydrant that sprays water when the ball first hits it.
 class Hydrant : public engine::Component {
 public:
-    std::string TypeName() const override { return "Hydrant"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnCollisionEnter(engine::Collision& collision) override;
 

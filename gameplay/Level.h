@@ -31,7 +31,6 @@ public:
     static constexpr const char* ballChekerId = "ball_checker";
     static constexpr float kBallCheckerTime = 5.f;
 
-    std::string TypeName() const override { return "Level"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

@@ -26,7 +26,6 @@ public:
 
     static LevelManager* Instance() { return instance_.Get(); }
 
-    std::string TypeName() const override { return "LevelManager"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;

@@ -18,7 +18,6 @@ class Rigidbody;
 // isUseFromAsTo is set.
 class MovingObstacle : public engine::Component {
 public:
-    std::string TypeName() const override { return "MovingObstacle"; }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void OnDestroy() override;

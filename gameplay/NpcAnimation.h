@@ -11,7 +11,6 @@ class Animator;
 // "Chance" and triggers "Animation", so its controller picks the next clip at random.
 class NpcAnimation : public engine::Component {
 public:
-    std::string TypeName() const override { return "NpcAnimation"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     bool OnAnimationEvent(const std::string& handler, const std::string& argument) override;

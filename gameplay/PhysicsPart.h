@@ -6,7 +6,6 @@
 // A collider's relay: hands its contacts and triggers on to the object that owns the part.
 class PhysicsPart : public engine::Component {
 public:
-    std::string TypeName() const override { return "PhysicsPart"; }
     void OnCollisionEnter(engine::Collision& collision) override { OnCollision.Raise(collision); }
     void OnTriggerEnter(engine::Collider& other) override { OnTrigger.Raise(other); }
 

@@ -15,7 +15,6 @@ class PlayerAnimation;
 // ragdoll bones, on its own physics layer.
 class Player : public engine::Component {
 public:
-    std::string TypeName() const override { return "Player"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

@@ -19,7 +19,6 @@ class PlayerAnimationEvent;
 // event and, when armed, runs back to where it started.
 class PlayerAnimation : public engine::Component {
 public:
-    std::string TypeName() const override { return "PlayerAnimation"; }
     void Fields(engine::FieldVisitor& v) override;
     void Update() override;
     void OnDestroy() override;

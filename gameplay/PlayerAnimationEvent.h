@@ -7,7 +7,6 @@
 // "OnHit" (the foot meets the ball) and "OnRunEnded" (the kick's run has played out).
 class PlayerAnimationEvent : public engine::Component {
 public:
-    std::string TypeName() const override { return "PlayerAnimationEvent"; }
     // Takes its clip events only while someone listens, so another handler of the same name on
     // the model can have them otherwise.
     bool OnAnimationEvent(const std::string& handler, const std::string& argument) override;

@@ -20,7 +20,6 @@ public:
     // The last pool manager created that is still alive.
     static PoolManager* Instance() { return instance_.Get(); }
 
-    std::string TypeName() const override { return "PoolManager"; }
     void Awake() override;
 
     // The T of a parked or new copy of the template's object, placed at `position` (world) under

@@ -7,7 +7,6 @@
 // Gives a poolable object its pool key. Copies of templates that share a name share one pool.
 class PoolObject : public engine::Component {
 public:
-    std::string TypeName() const override { return "PoolObject"; }
     void Fields(engine::FieldVisitor& v) override;
 
     // The pool key. It hides Component::Name (the object's name) on purpose: this is the name

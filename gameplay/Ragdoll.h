@@ -21,7 +21,6 @@ class Equipment;
 // down for the stage.
 class Ragdoll : public engine::Component {
 public:
-    std::string TypeName() const override { return "Ragdoll"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;

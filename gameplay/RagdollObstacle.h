@@ -6,7 +6,6 @@
 // gets one push along the ball's velocity.
 class RagdollObstacle : public engine::Component {
 public:
-    std::string TypeName() const override { return "RagdollObstacle"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnTriggerEnter(engine::Collider& other) override;
 

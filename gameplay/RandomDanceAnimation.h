@@ -13,7 +13,6 @@ class Animator;
 // ("DanceChance" drawn, "Dance") at the end of every dance.
 class RandomDanceAnimation : public engine::Component {
 public:
-    std::string TypeName() const override { return "RandomDanceAnimation"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnDestroy() override;
     // Takes "OnDanceEnded" only once the dance was started here.

@@ -5,7 +5,6 @@
 // A skin model that carries a bag: the bag wears its own material on each side.
 class SantaHumanInfo : public HumanInfo {
 public:
-    std::string TypeName() const override { return "SantaHumanInfo"; }
     void Fields(engine::FieldVisitor& v) override;
     void SetMaterials(bool isPlayer) override;
 

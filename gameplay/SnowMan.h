@@ -10,7 +10,6 @@ class BreakingObstacle;
 // A breakable snowman that bursts into snow where it broke.
 class SnowMan : public engine::Component {
 public:
-    std::string TypeName() const override { return "SnowMan"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 

@@ -34,7 +34,6 @@ class GameKey;
 // kind extends by calling Stage::Awake first.
 class Stage : public engine::Component {
 public:
-    std::string TypeName() const override { return "Stage"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;

@@ -14,7 +14,6 @@ class Renderer;
 // once in the circle's life, even if it is shown again afterwards.
 class TargetCircle : public engine::Component {
 public:
-    std::string TypeName() const override { return "TargetCircle"; }
     void Fields(engine::FieldVisitor& v) override;
     void OnCollisionEnter(engine::Collision& collision) override;
 

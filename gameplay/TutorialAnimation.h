@@ -14,7 +14,6 @@ class Ball;
 // The hand that sways over the shot area until the player's first drag.
 class TutorialAnimation : public engine::Component {
 public:
-    std::string TypeName() const override { return "TutorialAnimation"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

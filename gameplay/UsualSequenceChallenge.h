@@ -5,7 +5,6 @@
 // A challenge stage won by a goal with its shot; a shot without a goal loses.
 class UsualSequenceChallenge : public ChallengeStage {
 public:
-    std::string TypeName() const override { return "UsualSequenceChallenge"; }
     void Awake() override;
 
     bool IsGoal() const { return isGoal; }

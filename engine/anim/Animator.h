@@ -22,7 +22,6 @@ namespace engine::anim {
 // components until one takes it.
 class Animator : public Component {
 public:
-    std::string TypeName() const override { return "Animator"; }
     void Fields(FieldVisitor& v) override;
     void Awake() override;
     void Update() override;

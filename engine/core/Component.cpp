@@ -3,15 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeindex>
-#include <typeinfo>
-#include <unordered_map>
-
 #include "engine/core/Log.h"
+#include "engine/data/ComponentRegistry.h"
 
 namespace engine {
 
@@ -27,16 +20,7 @@ void Component::SetEnabled(bool enabled) {
     Lifecycle::OnEnabledChanged(*this);
 }
 
-std::string Component::TypeName() const {
-    static auto* cache = new std::unordered_map<std::type_index, std::string>();
-    const std::type_index key(typeid(*this));
-    if (auto it = cache->find(key); it != cache->end()) return it->second;
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
-    return cache->emplace(key, std::move(name)).first->second;
-}
+std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!onEnableState_ && awoken_) {

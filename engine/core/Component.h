@@ -33,8 +33,9 @@ public:
     bool IsAwake() const { return awoken_; }
     bool IsStarted() const { return started_; }
 
-    // The class name used by the component registry and the execution-order table.
-    virtual std::string TypeName() const;
+    // The name its class was registered under in the component registry, else its C++ class
+    // name; the execution-order table and log lines use it.
+    std::string TypeName() const;
 
     // Inspector fields: the same list loads from JSON, copies on instantiate and shows in tests.
     virtual void Fields(FieldVisitor&) {}

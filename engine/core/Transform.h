@@ -14,7 +14,6 @@ namespace engine {
 // are in degrees and apply in the order Z, then X, then Y (roll, pitch, yaw), as editor values are.
 class Transform : public Component {
 public:
-    std::string TypeName() const override { return "Transform"; }
 
     glm::vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }

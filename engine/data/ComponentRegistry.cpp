@@ -1,6 +1,7 @@
 #include "engine/data/ComponentRegistry.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeNames.h"
 
 #include <algorithm>
 #include <map>
@@ -62,7 +63,7 @@ std::unique_ptr<Component> ComponentRegistry::CreateLike(const Component& origin
 std::string ComponentRegistry::NameOf(const Component& component) {
     auto& table = Components();
     if (auto it = table.nameOfType.find(typeid(component)); it != table.nameOfType.end()) return it->second;
-    return component.TypeName();
+    return TypeNames::Of(typeid(component));
 }
 
 std::vector<std::string> ComponentRegistry::ComponentNames() {

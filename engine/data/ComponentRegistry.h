@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<Component> Create(const std::string& name);
     // A new component of the same registered class as `original`; null when it is not registered.
     static std::unique_ptr<Component> CreateLike(const Component& original);
-    // The registered name of the component's class, else its TypeName().
+    // The registered name of the component's class, else its C++ class name.
     static std::string NameOf(const Component& component);
     static std::vector<std::string> ComponentNames();
 

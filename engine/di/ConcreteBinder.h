@@ -7,7 +7,7 @@
 #include "engine/di/Binding.h"
 #include "engine/di/Container.h"
 #include "engine/di/ResolveError.h"
-#include "engine/di/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <fmt/format.h>
 

@@ -14,7 +14,7 @@
 #include "engine/di/ResolveError.h"
 #include "engine/di/SignalBus.h"
 #include "engine/di/TypeList.h"
-#include "engine/di/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <functional>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/IFactory.h"
-#include "engine/di/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <functional>
 #include <memory>

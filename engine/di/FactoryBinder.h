@@ -4,7 +4,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Factory.h"
 #include "engine/di/IFactory.h"
-#include "engine/di/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <functional>
 #include <memory>

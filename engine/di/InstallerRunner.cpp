@@ -6,7 +6,7 @@
 #include "engine/di/Installer.h"
 #include "engine/di/MonoInstaller.h"
 #include "engine/di/ScriptableObjectInstaller.h"
-#include "engine/di/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <exception>
 

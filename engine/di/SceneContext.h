@@ -22,7 +22,6 @@ class Scene;
 // that. The container is disposed when the context is destroyed (with its scene).
 class SceneContext : public Component {
 public:
-    std::string TypeName() const override { return "SceneContext"; }
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;
     void OnDestroy() override;

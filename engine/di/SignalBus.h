@@ -5,7 +5,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/di/SignalDeclaration.h"
 #include "engine/di/SignalDeclarationBuilder.h"
-#include "engine/di/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <functional>
 #include <map>

@@ -9,7 +9,6 @@ namespace engine {
 // ground built from meshes at run time needs.
 class BoxCollider : public Collider {
 public:
-    std::string TypeName() const override { return "BoxCollider"; }
     void Fields(FieldVisitor& v) override;
     void Awake() override;
     ColliderShape Shape() const override;

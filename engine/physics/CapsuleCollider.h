@@ -7,7 +7,6 @@ namespace engine {
 // A capsule along one local axis; `height` is end to end, caps included (at least 2 x radius).
 class CapsuleCollider : public Collider {
 public:
-    std::string TypeName() const override { return "CapsuleCollider"; }
     void Fields(FieldVisitor& v) override;
     ColliderShape Shape() const override;
 

@@ -9,7 +9,6 @@ namespace engine {
 // `swingAxis` and about the axis across both, the twist limit is either way about `Axis`.
 class CharacterJoint : public Joint {
 public:
-    std::string TypeName() const override { return "CharacterJoint"; }
     void Fields(FieldVisitor& v) override;
 
     glm::vec3 SwingAxis() const { return swingAxis_; }

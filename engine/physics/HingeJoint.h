@@ -7,7 +7,6 @@ namespace engine {
 // A hinge about `Axis`; with `useLimits` the angle stays between the limits (degrees).
 class HingeJoint : public Joint {
 public:
-    std::string TypeName() const override { return "HingeJoint"; }
     void Fields(FieldVisitor& v) override;
 
     bool UseLimits() const { return useLimits_; }

@@ -23,7 +23,6 @@ class BulletPhysicsWorld;
 class Rigidbody : public Component {
 public:
     ~Rigidbody() override;
-    std::string TypeName() const override { return "Rigidbody"; }
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;

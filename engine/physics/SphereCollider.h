@@ -6,7 +6,6 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
-    std::string TypeName() const override { return "SphereCollider"; }
     void Fields(FieldVisitor& v) override;
     ColliderShape Shape() const override;
 

@@ -7,7 +7,6 @@ namespace engine {
 // Where the scene is heard from; only an enabled listener on an active object hears.
 class AudioListener : public Component {
 public:
-    std::string TypeName() const override { return "AudioListener"; }
 };
 
 }  // namespace engine

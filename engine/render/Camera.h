@@ -9,7 +9,6 @@ namespace engine {
 // A view of the scene. Headless runs keep it as data; the window backend draws through it.
 class Camera : public Component {
 public:
-    std::string TypeName() const override { return "Camera"; }
     void Fields(FieldVisitor& v) override;
 
     float fieldOfView = 60.f;

@@ -8,7 +8,6 @@ namespace engine {
 // Holds the mesh that a MeshRenderer on the same object draws. Template field "mesh".
 class MeshFilter : public Component {
 public:
-    std::string TypeName() const override { return "MeshFilter"; }
     void Fields(FieldVisitor& v) override;
 
     const Mesh& GetMesh() const { return mesh_; }

@@ -9,7 +9,6 @@ class MeshFilter;
 // Draws the mesh of the MeshFilter on its object; without one it draws nothing and has no box.
 class MeshRenderer : public Renderer {
 public:
-    std::string TypeName() const override { return "MeshRenderer"; }
     const Mesh* GetMesh() const override;
     Bounds LocalBounds() const override;
 

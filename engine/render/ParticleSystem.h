@@ -28,7 +28,6 @@ public:
     // The most cycles one step runs; the rest of a longer step is dropped with an error.
     static constexpr int kMaxCyclesPerStep = 1000;
 
-    std::string TypeName() const override { return "ParticleSystem"; }
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;

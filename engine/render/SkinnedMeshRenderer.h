@@ -9,7 +9,6 @@ namespace engine {
 // simulated headless: the mesh as authored is its current pose. Template field "mesh".
 class SkinnedMeshRenderer : public Renderer {
 public:
-    std::string TypeName() const override { return "SkinnedMeshRenderer"; }
     void Fields(FieldVisitor& v) override;
 
     const Mesh* GetMesh() const override { return &mesh_; }

@@ -12,7 +12,6 @@ namespace engine {
 // sprite is a resource path, as UI images name theirs.
 class SpriteRenderer : public Renderer {
 public:
-    std::string TypeName() const override { return "SpriteRenderer"; }
     void Fields(FieldVisitor& v) override;
 
     Bounds LocalBounds() const override;

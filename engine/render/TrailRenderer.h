@@ -14,7 +14,6 @@ namespace engine {
 // seconds of game time. Switching the component off stops adding points and hides the trail.
 class TrailRenderer : public Renderer {
 public:
-    std::string TypeName() const override { return "TrailRenderer"; }
     void Fields(FieldVisitor& v) override;
     void LateUpdate() override;
 

@@ -9,7 +9,6 @@ namespace engine::ui {
 // Raises OnClick when clicked through the event system while interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    std::string TypeName() const override { return "Button"; }
     void Fields(FieldVisitor& visitor) override;
     void OnPointerClick(PointerEventData& eventData) override;
 

@@ -12,7 +12,6 @@ namespace engine::ui {
 // sorting. A disabled canvas hides and stops hits on everything below it.
 class Canvas : public Component {
 public:
-    std::string TypeName() const override { return "Canvas"; }
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;
     void OnEnable() override;

@@ -13,7 +13,6 @@ namespace engine::ui {
 // ignores its parent groups. Disabled groups have no effect.
 class CanvasGroup : public Component {
 public:
-    std::string TypeName() const override { return "CanvasGroup"; }
     void Fields(FieldVisitor& visitor) override;
 
     float Alpha() const { return alpha_; }

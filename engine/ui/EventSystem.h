@@ -15,7 +15,6 @@ class EventSystem : public Component {
 public:
     static constexpr float kDefaultDragThreshold = 10.f;
 
-    std::string TypeName() const override { return "EventSystem"; }
     void Fields(FieldVisitor& visitor) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -11,7 +11,6 @@ namespace engine::ui {
 // A sprite drawn in its rect, whole or partly filled.
 class Image : public Graphic {
 public:
-    std::string TypeName() const override { return "Image"; }
     void Fields(FieldVisitor& visitor) override;
 
     // Resource path of the sprite; empty draws a plain rect of the colour.

@@ -14,7 +14,6 @@ namespace engine::ui {
 // rect around its pivot (and so its children); other Transform values do not move UI.
 class RectTransform : public Component {
 public:
-    std::string TypeName() const override { return "RectTransform"; }
     void Fields(FieldVisitor& visitor) override;
 
     glm::vec2 AnchorMin() const { return anchorMin_; }

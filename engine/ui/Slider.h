@@ -14,7 +14,6 @@ namespace engine::ui {
 // when the value really changes.
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
-    std::string TypeName() const override { return "Slider"; }
     void Fields(FieldVisitor& visitor) override;
     void Awake() override;
     void OnPointerDown(PointerEventData& eventData) override;

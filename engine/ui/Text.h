@@ -10,7 +10,6 @@ namespace engine::ui {
 // A line or block of text (UTF-8) drawn in its rect.
 class Text : public Graphic {
 public:
-    std::string TypeName() const override { return "Text"; }
     void Fields(FieldVisitor& visitor) override;
 
     const std::string& GetText() const { return text_; }

@@ -10,7 +10,6 @@ namespace engine::ui {
 // the value really changes.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    std::string TypeName() const override { return "Toggle"; }
     void Fields(FieldVisitor& visitor) override;
     void OnPointerClick(PointerEventData& eventData) override;
 

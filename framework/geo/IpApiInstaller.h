@@ -11,7 +11,6 @@ namespace Orvik::Modules::Core::IpApi {
 // config asset, the single GeoData and the lookup step.
 class IpApiInstaller : public engine::MonoInstaller {
 public:
-    std::string TypeName() const override { return "IpApiInstaller"; }
     void Fields(engine::FieldVisitor& visitor) override;
     void InstallBindings(engine::Container& container) override;
 

@@ -26,7 +26,6 @@ public:
     static constexpr int kStartSceneIndex = 0;
     static constexpr int kGameSceneIndex = 1;
 
-    std::string TypeName() const override { return "CoreLoader"; }
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;
     void Start() override;

@@ -12,7 +12,6 @@ namespace Orvik::Modules::Core::Loading {
 // The loading bar: eases toward its target each frame and prints the percent.
 class LoadingScreenController : public engine::Component {
 public:
-    std::string TypeName() const override { return "LoadingScreenController"; }
     void Fields(engine::FieldVisitor& v) override;
 
     void Initialize(bool showVantreoLogo);

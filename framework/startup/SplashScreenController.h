@@ -8,7 +8,6 @@ namespace Orvik::Modules::Core::Loading {
 // The publisher splash: plays its animation once and hides.
 class SplashScreenController : public engine::Component {
 public:
-    std::string TypeName() const override { return "SplashScreenController"; }
     void Fields(engine::FieldVisitor& v) override;
 
     // A routine for the caller to await: runs the "show" animation back to "default".

@@ -18,7 +18,6 @@ public:
 
     float CheckDelay = 0.5f;
 
-    std::string TypeName() const override { return "DeviceChange"; }
     void Fields(engine::FieldVisitor& visitor) override;
     void Start() override;
 

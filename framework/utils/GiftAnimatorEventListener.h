@@ -8,7 +8,6 @@ namespace Orvik::Modules::Gift {
 // Relays the gift animation's "OnGiftOpenFinished" clip event.
 class GiftAnimatorEventListener : public engine::Component {
 public:
-    std::string TypeName() const override { return "GiftAnimatorEventListener"; }
 
     engine::Event<> OnGiftOpenFinishedEvent;
 

@@ -7,7 +7,6 @@ namespace Orvik::Core::Utils {
 // Keeps its object alive across scene loads from its start.
 class KeepAlive : public engine::Component {
 public:
-    std::string TypeName() const override { return "KeepAlive"; }
     void Start() override;
 };
 

@@ -43,7 +43,6 @@ public:
     static inline engine::Event<std::string> OnGetCountryCode;
     static inline engine::Event<> OnInitialized;
 
-    std::string TypeName() const override { return "AnalyticsManager"; }
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;
     void Awake() override;

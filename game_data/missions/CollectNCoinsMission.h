@@ -5,6 +5,5 @@
 // Counts the coins that come into the wallet.
 class CollectNCoinsMission : public BaseMission {
 public:
-    std::string TypeName() const override { return "CollectNCoinsMission"; }
     void Start() override;
 };

@@ -5,7 +5,6 @@
 // Counts the Game levels completed without a revive.
 class CompleteLevelWithFirstTime : public BaseMission {
 public:
-    std::string TypeName() const override { return "CompleteLevelWithFirstTime"; }
     void Start() override;
     bool CanCompleteMission() const { return canCompleteMission_; }
 

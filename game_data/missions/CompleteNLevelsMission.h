@@ -5,6 +5,5 @@
 // Counts the completed Game levels.
 class CompleteNLevelsMission : public BaseMission {
 public:
-    std::string TypeName() const override { return "CompleteNLevelsMission"; }
     void Start() override;
 };

@@ -5,6 +5,5 @@
 // Counts the humans knocked down.
 class KnockDownNHumans : public BaseMission {
 public:
-    std::string TypeName() const override { return "KnockDownNHumans"; }
     void Start() override;
 };

@@ -77,7 +77,6 @@ public:
     void SetMissionTemplates(std::vector<const engine::GameObject*> templates) { templatesOverride_ = std::move(templates); }
     void SetMissionsSettings(const MissionsSettings* settings) { settingsOverride_ = settings; }
 
-    std::string TypeName() const override { return "MissionManager"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

@@ -5,6 +5,5 @@
 // Counts the goals scored.
 class ScoreNGoalsMission : public BaseMission {
 public:
-    std::string TypeName() const override { return "ScoreNGoalsMission"; }
     void Start() override;
 };

@@ -11,7 +11,6 @@ namespace Managers {
 // the scene is destroyed. Created after ServiceLocator (project execution order).
 class DataModelManager : public engine::Component {
 public:
-    std::string TypeName() const override { return "DataModelManager"; }
     void Awake() override;
     void OnDestroy() override;
 

@@ -33,7 +33,6 @@ public:
     // The live registry; null before one is created and after it is destroyed.
     static ServiceLocator* Instance() { return instance_.Get(); }
 
-    std::string TypeName() const override { return "ServiceLocator"; }
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override { container_ = &container; }
     void Awake() override;

@@ -92,7 +92,6 @@ public:
     static int64_t ToBinary(const engine::LocalDateTime& localTime);
     static std::optional<std::chrono::system_clock::time_point> FromBinary(int64_t binary);
 
-    std::string TypeName() const override { return "StatisticsManager"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

@@ -13,7 +13,6 @@ class PopupManager : public engine::Component {
 public:
     static PopupManager* Instance() { return instance_.Get(); }
 
-    std::string TypeName() const override { return "PopupManager"; }
     void Awake() override { instance_ = this; }
 
     // Shows a popup of that type; `hidedCallback` runs when it hides. `info` is the popup's

@@ -6,7 +6,6 @@
 // The lose screen (minimal: the class-level events gameplay and player data hear).
 class DeadScreen : public engine::Component {
 public:
-    std::string TypeName() const override { return "DeadScreen"; }
 
     // The player revived.
     static inline engine::Event<> OnReborn;

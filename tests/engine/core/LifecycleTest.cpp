@@ -16,12 +16,10 @@ namespace {
 class Early : public Recorder {
 public:
     Early() : Recorder("Early") {}
-    std::string TypeName() const override { return "Early"; }
 };
 class Late : public Recorder {
 public:
     Late() : Recorder("Late") {}
-    std::string TypeName() const override { return "Late"; }
 };
 
 class Thrower : public engine::Component {

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +41,29 @@ void BM_RaiseEventWith100Listeners(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RaiseEventWith100Listeners)->Unit(benchmark::kMicrosecond);
+
+// Loading (every object made with its component while hooks wait, then woken) and unloading a
+// scene of N objects. Both should grow linearly with N: compare the per-object figures.
+void BM_LoadAndUnloadScene(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::Engine engine(clock);
+    const int objects = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto& scene = engine.CreateScene("bench");
+        {
+            engine::LifecycleSuspension loading;
+            for (int i = 0; i < objects; ++i) {
+                auto* parent = scene.CreateGameObject("o");
+                parent->AddComponent<Empty>();
+                scene.CreateGameObject("c", &parent->GetTransform())->AddComponent<Empty>();
+            }
+        }
+        engine::SceneManager::UnloadSceneAsync(scene);
+        engine.Steps(3, 1.f / 60.f);
+    }
+    state.SetComplexityN(objects);
+}
+BENCHMARK(BM_LoadAndUnloadScene)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

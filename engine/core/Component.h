@@ -76,6 +76,9 @@ private:
     bool onEnableState_ = false;
     bool startPending_ = false;
     bool tornDown_ = false;  // OnDisable/OnDestroy have been sent; it is going away
+    bool awaitingAwake_ = false;  // listed in the lifecycle's awaiting-Awake queue
+    enum class Listed : uint8_t { No, Added, Live } listed_ = Listed::No;
+    size_t listSlot_ = 0;  // its place in the lifecycle list it is in
     int executionOrder_ = 0;
     uint64_t sequence_ = 0;
 };

@@ -91,6 +91,7 @@ private:
     bool activeInHierarchy_ = true;
     bool prototype_ = false;
     Scene* scene_ = nullptr;
+    size_t sceneSlot_ = 0;  // its place in the scene's object list
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

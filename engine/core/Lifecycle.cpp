@@ -14,11 +14,24 @@
 namespace engine {
 namespace {
 
+// Each of these rounds ends when a hook stops making more work of the same kind (a destructor
+// destroying more, an Awake adding components, a Start adding components, a hook putting new
+// children on a dying object, a destroy queueing destroys). A chain that keeps going past its
+// cap is a fault in game code: the rest waits for the next frame (or is dropped) with an error.
+constexpr int kMaxReleaseRounds = 64;
+constexpr int kMaxAwakeRounds = 64;
+constexpr int kMaxStartRounds = 8;
+constexpr int kMaxDestroyTreeRounds = 16;
+constexpr int kMaxTearDownPasses = 8;
+constexpr int kMaxPendingDestroyRounds = 8;
+
 struct State {
     // Every registered component, sorted by (execution order, sequence). Destroyed entries are
-    // nulled and compacted when no pass is iterating.
+    // nulled (each component knows its slot) and compacted when no pass is iterating.
     std::vector<Component*> live;
-    std::vector<Component*> addedDuringPass;
+    // Added since the last merge, in the order they came; merged into `live` before the next pass
+    // (one sort and merge per batch, so loading a scene does not shift the list per component).
+    std::vector<Component*> added;
     std::vector<Component*> awaitingAwake;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
@@ -56,28 +69,46 @@ struct HookScope {
     HookScope& operator=(const HookScope&) = delete;
 };
 
-struct PassGuard {
-    PassGuard() { ++S().iterating; }
-    ~PassGuard() {
-        if (--S().iterating == 0) {
-            auto& s = S();
-            if (s.dirty) {
-                std::erase(s.live, nullptr);
-                s.dirty = false;
-            }
-            for (auto* c : s.addedDuringPass) {
-                if (c) Lifecycle::InsertLive(c);
-            }
-            s.addedDuringPass.clear();
-        }
-    }
-};
-
 }  // namespace
 
-void Lifecycle::InsertLive(Component* c) {
-    auto& live = S().live;
-    live.insert(std::upper_bound(live.begin(), live.end(), c, Before), c);
+// A pass over the live list. The outermost one merges what was added before it and compacts
+// what was destroyed during it; components added during a pass are not visited by it.
+struct LifecyclePass {
+    LifecyclePass() {
+        if (S().iterating++ == 0) Lifecycle::MergeAdded();
+    }
+    ~LifecyclePass() {
+        if (--S().iterating == 0) Lifecycle::MergeAdded();
+    }
+    LifecyclePass(const LifecyclePass&) = delete;
+    LifecyclePass& operator=(const LifecyclePass&) = delete;
+};
+using PassGuard = LifecyclePass;
+
+void Lifecycle::CompactLive() {
+    auto& s = S();
+    if (!s.dirty) return;
+    std::erase(s.live, nullptr);
+    for (size_t i = 0; i < s.live.size(); ++i) s.live[i]->listSlot_ = i;
+    s.dirty = false;
+}
+
+void Lifecycle::MergeAdded() {
+    auto& s = S();
+    CompactLive();
+    std::erase(s.added, nullptr);
+    if (s.added.empty()) return;
+    // Sequences rise in the order of adding, so a stable sort by execution order is enough.
+    std::stable_sort(s.added.begin(), s.added.end(), Before);
+    const size_t firstNew = s.live.size();
+    const bool appendOnly = firstNew == 0 || !Before(s.added.front(), s.live.back());
+    s.live.insert(s.live.end(), s.added.begin(), s.added.end());
+    s.added.clear();
+    if (!appendOnly) std::inplace_merge(s.live.begin(), s.live.begin() + firstNew, s.live.end(), Before);
+    for (size_t i = appendOnly ? firstNew : 0; i < s.live.size(); ++i) {
+        s.live[i]->listed_ = Component::Listed::Live;
+        s.live[i]->listSlot_ = i;
+    }
 }
 
 void Lifecycle::ReportException(Component& component, const char* hook, const char* what) {
@@ -88,7 +119,12 @@ void Lifecycle::ReportException(Component& component, const char* hook, const ch
 // Frees what was destroyed while hooks ran. A destructor may destroy more: take it in batches.
 void Lifecycle::ReleaseDead() {
     auto& s = S();
-    for (int round = 0; round < 64 && (!s.deadComponents.empty() || !s.deadObjects.empty()); ++round) {
+    for (int round = 0; !s.deadComponents.empty() || !s.deadObjects.empty(); ++round) {
+        if (round == kMaxReleaseRounds) {
+            Log::Error("Freeing destroyed objects: destructors kept destroying more after {} rounds; the rest is "
+                       "freed later", kMaxReleaseRounds);
+            break;
+        }
         auto components = std::move(s.deadComponents);
         auto objects = std::move(s.deadObjects);
         s.deadComponents.clear();
@@ -105,17 +141,25 @@ void Lifecycle::OnComponentAdded(Component& component) {
     if (component.GetGameObject().IsDestroyRequested()) component.MarkDestroyRequested();
     component.executionOrder_ = ExecutionOrder::Get(component.TypeName());
     component.sequence_ = ++s.nextSequence;
-    if (s.iterating > 0) s.addedDuringPass.push_back(&component);
-    else InsertLive(&component);
+    component.listed_ = Component::Listed::Added;
+    component.listSlot_ = s.added.size();
+    s.added.push_back(&component);
+    component.awaitingAwake_ = true;
     s.awaitingAwake.push_back(&component);
     if (s.suspended == 0) Flush();
 }
 
 void Lifecycle::Flush() {
     auto& s = S();
-    for (int round = 0; round < 64 && !s.awaitingAwake.empty(); ++round) {
+    for (int round = 0; !s.awaitingAwake.empty(); ++round) {
+        if (round == kMaxAwakeRounds) {
+            Log::Error("Awake: components kept adding components after {} rounds; the rest wake at the next change",
+                       kMaxAwakeRounds);
+            break;
+        }
         std::vector<Component*> batch;
         batch.swap(s.awaitingAwake);
+        for (Component* c : batch) c->awaitingAwake_ = false;
         std::stable_sort(batch.begin(), batch.end(), Before);
         std::vector<Ref<Component>> refs(batch.begin(), batch.end());
         for (auto& ref : refs) {
@@ -147,7 +191,10 @@ void Lifecycle::OnActiveChanged(GameObject& root, bool nowActive) {
     if (nowActive) {
         for (auto& ref : components) {
             Component* c = ref.Get();
-            if (c && !c->awoken_) s.awaitingAwake.push_back(c);
+            if (c && !c->awoken_ && !c->awaitingAwake_) {
+                c->awaitingAwake_ = true;
+                s.awaitingAwake.push_back(c);
+            }
         }
         if (s.suspended == 0) Flush();
         for (auto& ref : components) {
@@ -195,7 +242,12 @@ void Lifecycle::RunStarts() {
     auto& s = S();
     {
         PassGuard guard;
-        for (int round = 0; round < 8 && s.pendingStarts > 0; ++round) {
+        for (int round = 0; s.pendingStarts > 0; ++round) {
+            if (round == kMaxStartRounds) {
+                Log::Error("Start: components kept adding components after {} rounds; the rest start next frame",
+                           kMaxStartRounds);
+                break;
+            }
             const size_t n = s.live.size();
             for (size_t i = 0; i < n; ++i) {
                 Component* c = s.live[i];
@@ -205,10 +257,9 @@ void Lifecycle::RunStarts() {
                 --s.pendingStarts;
                 Invoke(*c, "Start", [&] { c->Start(); });
             }
-            if (s.addedDuringPass.empty()) break;
+            if (s.added.empty()) break;
             // Components added by a Start get theirs in this frame too.
-            for (auto* c : s.addedDuringPass) InsertLive(c);
-            s.addedDuringPass.clear();
+            MergeAdded();
         }
     }
 }
@@ -288,17 +339,16 @@ void Lifecycle::RemoveFromLists(Component* c) {
         c->startPending_ = false;
         --s.pendingStarts;
     }
-    auto it = std::find(s.live.begin(), s.live.end(), c);
-    if (it != s.live.end()) {
-        if (s.iterating > 0) {
-            *it = nullptr;
-            s.dirty = true;
-        } else {
-            s.live.erase(it);
-        }
+    auto& list = c->listed_ == Component::Listed::Live ? s.live : s.added;
+    if (c->listed_ != Component::Listed::No && c->listSlot_ < list.size() && list[c->listSlot_] == c) {
+        list[c->listSlot_] = nullptr;
+        if (&list == &s.live) s.dirty = true;
     }
-    std::replace(s.addedDuringPass.begin(), s.addedDuringPass.end(), c, static_cast<Component*>(nullptr));
-    std::erase(s.awaitingAwake, c);
+    c->listed_ = Component::Listed::No;
+    if (c->awaitingAwake_) {
+        c->awaitingAwake_ = false;
+        std::erase(s.awaitingAwake, c);
+    }
 }
 
 void Lifecycle::TearDown(Component& c) {
@@ -341,7 +391,12 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
     std::vector<Ref<GameObject>> all;
     std::unordered_set<const GameObject*> seen;
     // A hook may put new children (or components) on the dying objects: go round until none come.
-    for (int round = 0; round < 16 && self; ++round) {
+    for (int round = 0; self; ++round) {
+        if (round == kMaxDestroyTreeRounds) {
+            Log::Error("Destroying '{}': hooks kept adding objects to it after {} rounds", object.Name(),
+                       kMaxDestroyTreeRounds);
+            break;
+        }
         std::vector<Ref<GameObject>> fresh;
         ForEachInHierarchy(object, [&](GameObject& go) {
             if (!seen.insert(&go).second) return;
@@ -352,7 +407,12 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
         if (fresh.empty()) break;
         for (auto& ref : fresh) {
             all.push_back(ref);
-            for (int pass = 0; pass < 8 && ref; ++pass) {
+            for (int pass = 0; ref; ++pass) {
+                if (pass == kMaxTearDownPasses) {
+                    Log::Error("Destroying '{}': hooks kept adding components to it after {} passes", ref->Name(),
+                               kMaxTearDownPasses);
+                    break;
+                }
                 std::vector<Ref<Component>> pending;
                 for (auto& c : ref->components_) {
                     if (!c->tornDown_) pending.emplace_back(c.get());
@@ -397,7 +457,12 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
 
 void Lifecycle::ProcessPendingDestroys() {
     auto& s = S();
-    for (int round = 0; round < 8 && (!s.destroyComponents.empty() || !s.destroyObjects.empty()); ++round) {
+    for (int round = 0; !s.destroyComponents.empty() || !s.destroyObjects.empty(); ++round) {
+        if (round == kMaxPendingDestroyRounds) {
+            Log::Error("Destroy: destroys kept queueing destroys after {} rounds; the rest go next frame",
+                       kMaxPendingDestroyRounds);
+            break;
+        }
         auto components = std::move(s.destroyComponents);
         s.destroyComponents.clear();
         for (auto& ref : components) {
@@ -423,6 +488,7 @@ bool Lifecycle::IsSuspended() { return S().suspended > 0; }
 size_t Lifecycle::LiveComponentCount() {
     size_t n = 0;
     for (auto* c : S().live) n += c ? 1 : 0;
+    for (auto* c : S().added) n += c ? 1 : 0;
     return n;
 }
 

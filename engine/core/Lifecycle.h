@@ -38,7 +38,6 @@ public:
     static bool IsSuspended();
 
     static size_t LiveComponentCount();
-    static void InsertLive(Component* c);  // internal: keeps the live list sorted
     static void Reset();
 
     // Calls fn, logging an exception with the component and hook that threw. Objects destroyed
@@ -56,11 +55,14 @@ public:
     }
 
 private:
+    friend struct LifecyclePass;
     static void ReleaseDead();
     static inline int hookDepth_ = 0;
     static inline bool deadWaiting_ = false;  // destroyed objects wait for the hooks to return
     static void Flush();
     static bool Before(const Component* a, const Component* b);
+    static void MergeAdded();
+    static void CompactLive();
     static void RemoveFromLists(Component* c);
     static void TearDown(Component& c);
 };

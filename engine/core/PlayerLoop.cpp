@@ -14,7 +14,7 @@ namespace {
 
 struct Entry {
     uint64_t id;
-    int order;
+    LoopSystem order;
     std::shared_ptr<std::function<void()>> system;
 };
 
@@ -33,12 +33,12 @@ uint64_t nextId = 0;
 
 }  // namespace
 
-Subscription PlayerLoop::Register(FramePhase phase, int order, std::function<void()> system) {
+Subscription PlayerLoop::Register(FramePhase phase, LoopSystem order, std::function<void()> system) {
     auto& slot = Phases()[static_cast<size_t>(phase)];
     const uint64_t id = ++nextId;
     auto list = std::make_shared<std::vector<Entry>>(*slot);
     Entry entry{id, order, std::make_shared<std::function<void()>>(std::move(system))};
-    auto at = std::upper_bound(list->begin(), list->end(), order, [](int o, const Entry& e) { return o < e.order; });
+    auto at = std::upper_bound(list->begin(), list->end(), order, [](LoopSystem o, const Entry& e) { return o < e.order; });
     list->insert(at, std::move(entry));
     slot = std::move(list);
     return Subscription([phase, id] {

@@ -16,10 +16,25 @@ namespace engine {
 //   EndOfFrame   after end-of-frame routines, before pending destroys
 enum class FramePhase { FrameStart = 0, Input, FixedStep, Update, LateUpdate, Render, EndOfFrame, Count };
 
+// Every engine system of the frame in one list: within a phase, systems run in this order, and
+// systems of one kind in the order they were registered.
+//   FrameStart   Default (sdk stand-ins), ReactiveFrameStart (timers made last frame start), HttpPoll
+//   FixedStep    Default (fixed tickables), Tweens (fixed tweens)
+//   Update       Default (tickables, waiters), Tweens, ReactiveTimers
+//   LateUpdate   Default (late tickables)
+enum class LoopSystem {
+    Default,             // the containers' tickables, waiters, sdk stand-ins
+    ReactiveFrameStart,  // timers made during the last frame start counting
+    HttpPoll,            // finished HTTP requests call back
+    Tweens,              // after the routines of the same phase
+    ReactiveTimers,      // after the tweens
+};
+
 class PlayerLoop {
 public:
-    // Lower order runs first within a phase. The returned subscription removes the system.
-    [[nodiscard]] static Subscription Register(FramePhase phase, int order, std::function<void()> system);
+    // Adds a system to a phase at its place in the list above. The returned subscription
+    // removes it.
+    [[nodiscard]] static Subscription Register(FramePhase phase, LoopSystem system, std::function<void()> run);
     static void Run(FramePhase phase);
 };
 

@@ -72,6 +72,10 @@ Routine::~Routine() {
 
 namespace {
 
+// Nested routines that finish at once hand back to their parents within one tick; a chain this
+// long without a wait is a routine that never waits.
+constexpr int kMaxStepsPerTick = 10000;
+
 using Handle = Routine::Handle;
 
 struct Entry {
@@ -143,7 +147,13 @@ bool Ready(const RoutineWait& w, bool endOfFrame) {
 
 // Runs the routine chain as far as it goes now; returns true when the root has finished.
 bool Advance(Entry& entry, bool endOfFrame) {
-    for (int guard = 0; guard < 10000; ++guard) {
+    for (int step = 0;; ++step) {
+        if (step == kMaxStepsPerTick) {
+            Log::Error("Routine of {} on '{}' took {} steps without waiting; it goes on next frame",
+                       entry.owner ? entry.owner->TypeName() : std::string("?"),
+                       entry.owner ? entry.owner->Name() : std::string("?"), kMaxStepsPerTick);
+            return false;
+        }
         Handle h = Deepest(entry.root);
         if (h.promise().done) {
             if (h == entry.root) return true;
@@ -168,7 +178,6 @@ bool Advance(Entry& entry, bool endOfFrame) {
         if (now.promise().done) continue;
         return false;
     }
-    return false;
 }
 
 void Tick(bool endOfFrame) {

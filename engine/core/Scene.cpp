@@ -13,8 +13,7 @@ Scene::~Scene() = default;
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = object.get();
-    raw->scene_ = this;
-    objects_.push_back(std::move(object));
+    Adopt(std::move(object));
     if (parent) raw->GetTransform().SetParent(parent, false);
     return raw;
 }
@@ -22,7 +21,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (auto& o : objects_) {
-        if (!o->GetTransform().Parent() && !o->IsDestroyRequested()) roots.push_back(o.get());
+        if (o && !o->GetTransform().Parent() && !o->IsDestroyRequested()) roots.push_back(o.get());
     }
     return roots;
 }
@@ -38,16 +37,35 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
+const std::vector<std::unique_ptr<GameObject>>& Scene::Objects() const {
+    Compact();
+    return objects_;
+}
+
+void Scene::Compact() const {
+    if (holes_ == 0) return;
+    std::erase(objects_, nullptr);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+    holes_ = 0;
+}
+
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == object; });
-    if (it == objects_.end()) return nullptr;
-    auto owned = std::move(*it);
-    objects_.erase(it);
+    if (!object || object->scene_ != this) return nullptr;
+    const size_t slot = object->sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != object) return nullptr;
+    auto owned = std::move(objects_[slot]);
+    ++holes_;
+    // Only holes left: start again empty rather than keep a long vector of nothing.
+    if (holes_ == objects_.size()) {
+        objects_.clear();
+        holes_ = 0;
+    }
     return owned;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    object->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
 }
 

@@ -25,8 +25,8 @@ public:
 
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
     std::vector<GameObject*> GetRootGameObjects() const;
-    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
-    size_t ObjectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const;
+    size_t ObjectCount() const { return objects_.size() - holes_; }
     // "Root/Child" path among the scene's root objects.
     GameObject* Find(std::string_view path) const;
 
@@ -44,7 +44,11 @@ private:
     int buildIndex_;
     bool loaded_ = true;
     bool valid_ = true;
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    // Releasing an object leaves a hole (each object knows its slot), so taking a whole scene
+    // apart costs one pass, not a search and a shift per object; holes go at the next read.
+    void Compact() const;
+    mutable std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable size_t holes_ = 0;
 };
 
 }  // namespace engine

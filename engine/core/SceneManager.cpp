@@ -31,6 +31,9 @@ State& S() {
     return *s;
 }
 
+// Rounds of destroying what hooks made while a scene's objects went down.
+constexpr int kMaxSceneTeardownRounds = 1000;
+
 // Destroys every object of the scene, also those a hook makes while the others go down.
 void DestroyAll(Scene& scene) {
     std::vector<Ref<GameObject>> roots;
@@ -38,7 +41,12 @@ void DestroyAll(Scene& scene) {
     for (auto& root : roots) {
         if (GameObject* object = root.Get()) Lifecycle::DestroyImmediate(*object);
     }
-    for (int guard = 0; guard < 1000 && !scene.Objects().empty(); ++guard) {
+    for (int round = 0; !scene.Objects().empty(); ++round) {
+        if (round == kMaxSceneTeardownRounds) {
+            Log::Error("Unloading scene '{}': hooks kept making objects after {} rounds; {} are left", scene.Name(),
+                       kMaxSceneTeardownRounds, scene.ObjectCount());
+            break;
+        }
         GameObject* any = scene.Objects().front().get();
         Lifecycle::DestroyImmediate(any->GetTransform().Root()->GetGameObject());
     }

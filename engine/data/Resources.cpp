@@ -91,6 +91,11 @@ const GameObject* Resources::LoadTemplate(const std::string& path) {
         return nullptr;
     }
     const auto file = FilePath(path, ".prefab");
+    if (static_cast<int>(cache.loading.size()) >= TemplateLoader::kMaxNestingDepth) {
+        Log::Error("{}: templates nest other templates deeper than {} levels; the template is not loaded",
+                   file.string(), TemplateLoader::kMaxNestingDepth);
+        return nullptr;
+    }
     auto document = JsonFile::Read(file, "template");
     if (!document) return nullptr;
     cache.loading.insert(path);

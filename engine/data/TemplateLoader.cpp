@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/HierarchyCloner.h"
 #include "engine/data/JsonConvert.h"
@@ -9,9 +10,22 @@
 #include "engine/data/ObjectPath.h"
 #include "engine/data/Resources.h"
 
+#include <algorithm>
+
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+
+// Levels of objects in the tree under `object`, itself included.
+int Height(const GameObject& object) {
+    int below = 0;
+    for (const Transform* child : object.GetTransform().Children()) below = std::max(below, Height(child->GetGameObject()));
+    return below + 1;
+}
+
+}  // namespace
 
 TemplateLoader::TemplateLoader(std::string file) : file_(std::move(file)), tree_(std::make_unique<TemplateTree>(file_)) {}
 
@@ -21,8 +35,8 @@ std::unique_ptr<TemplateTree> TemplateLoader::LoadObject(const std::string& file
         return nullptr;
     }
     TemplateLoader loader(file);
-    loader.BuildObject(document, nullptr, "");
-    if (!loader.tree_->Root()) return nullptr;
+    loader.BuildObject(document, nullptr, "", 1);
+    if (loader.tooDeep_ || !loader.tree_->Root()) return nullptr;
     loader.ReadFields();
     return std::move(loader.tree_);
 }
@@ -41,13 +55,25 @@ std::unique_ptr<TemplateTree> TemplateLoader::LoadObjects(const std::string& fil
     loader.rootIsContainer_ = true;
     GameObject& root = loader.tree_->Add("", nullptr);
     if (objects != document.end()) {
-        for (auto& node : *objects) loader.BuildObject(node, &root, "");
+        for (auto& node : *objects) loader.BuildObject(node, &root, "", 1);
     }
+    if (loader.tooDeep_) return nullptr;
     loader.ReadFields();
     return std::move(loader.tree_);
 }
 
-void TemplateLoader::BuildObject(const json& node, GameObject* parent, const std::string& where) {
+bool TemplateLoader::TooDeep(int depth, const std::string& where) {
+    if (depth <= kMaxNestingDepth) return false;
+    if (!tooDeep_) {
+        Log::Error("{}: objects are nested deeper than {} levels (below '{}'); the file is not loaded", file_,
+                   kMaxNestingDepth, where);
+    }
+    tooDeep_ = true;
+    return true;
+}
+
+void TemplateLoader::BuildObject(const json& node, GameObject* parent, const std::string& where, int depth) {
+    if (tooDeep_ || TooDeep(depth, where)) return;
     if (!node.is_object()) {
         Log::Error("{}: object entry under '{}' must be a JSON object, found {}; skipped", file_, where,
                    JsonConvert::TypeOf(node));
@@ -69,6 +95,8 @@ void TemplateLoader::BuildObject(const json& node, GameObject* parent, const std
             Log::Error("{}: object '{}': template '{}' could not be loaded; skipped", file_, path, other);
             return;
         }
+        // The nested template's own levels count towards this file's depth.
+        if (TooDeep(depth + Height(*prototype) - 1, path)) return;
         object = HierarchyCloner::CloneIntoTree(*prototype, *tree_, parent);
         if (!object) return;
     } else {
@@ -85,7 +113,7 @@ void TemplateLoader::BuildObject(const json& node, GameObject* parent, const std
             Log::Error("{}: object '{}': \"children\" must be an array", file_, path);
             return;
         }
-        for (auto& child : *it) BuildObject(child, object, path);
+        for (auto& child : *it) BuildObject(child, object, path, depth + 1);
     }
 }
 

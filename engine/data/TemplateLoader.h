@@ -20,6 +20,11 @@ class GameObject;
 // with the file and the object or field; the rest of the template still loads.
 class TemplateLoader {
 public:
+    // Objects nested deeper than this in one file, or templates nesting templates deeper than
+    // this, are refused: every pass over an object tree recurses once per level, and a file
+    // (or chain of files) thousands of levels deep would overflow the stack.
+    static constexpr int kMaxNestingDepth = 100;
+
     // A template file with one root object; null when the file is missing or malformed.
     static std::unique_ptr<TemplateTree> LoadObject(const std::string& file, const nlohmann::json& document);
     // A scene file: its "objects" become children of an unnamed root; null when malformed.
@@ -27,7 +32,8 @@ public:
 
 private:
     explicit TemplateLoader(std::string file);
-    void BuildObject(const nlohmann::json& node, GameObject* parent, const std::string& where);
+    void BuildObject(const nlohmann::json& node, GameObject* parent, const std::string& where, int depth);
+    bool TooDeep(int depth, const std::string& where);
     void ApplyProperties(const nlohmann::json& node, GameObject& object, const std::string& where);
     void AddComponents(const nlohmann::json& node, GameObject& object, const std::string& where);
     void ApplyOverrides(GameObject& instance, const nlohmann::json& overrides, const std::string& where);
@@ -47,6 +53,7 @@ private:
 
     std::string file_;
     bool rootIsContainer_ = false;
+    bool tooDeep_ = false;
     std::unique_ptr<TemplateTree> tree_;
     std::vector<PendingFields> fields_;
     std::vector<PendingOverrides> overrides_;

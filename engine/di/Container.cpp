@@ -277,12 +277,12 @@ void Container::Start() {
         }
     }
 
-    if (!tickables_.empty()) loopHooks_.push_back(PlayerLoop::Register(FramePhase::Update, 0, [this] { RunTicks(0); }));
+    if (!tickables_.empty()) loopHooks_.push_back(PlayerLoop::Register(FramePhase::Update, LoopSystem::Default, [this] { RunTicks(0); }));
     if (!lateTickables_.empty()) {
-        loopHooks_.push_back(PlayerLoop::Register(FramePhase::LateUpdate, 0, [this] { RunTicks(1); }));
+        loopHooks_.push_back(PlayerLoop::Register(FramePhase::LateUpdate, LoopSystem::Default, [this] { RunTicks(1); }));
     }
     if (!fixedTickables_.empty()) {
-        loopHooks_.push_back(PlayerLoop::Register(FramePhase::FixedStep, 0, [this] { RunTicks(2); }));
+        loopHooks_.push_back(PlayerLoop::Register(FramePhase::FixedStep, LoopSystem::Default, [this] { RunTicks(2); }));
     }
 }
 

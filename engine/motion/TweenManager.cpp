@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr int kLoopOrder = 100;  // after the routines of the same phase
-
 double ValidDuration(float duration) {
     if (std::isfinite(duration) && duration >= 0.f) return duration;
     Log::Error("Tween: duration {} is not a valid time; using 0", duration);
@@ -38,11 +36,11 @@ bool IsLive(const detail::TweenCore& t) { return !t.killed_ && t.IsRoot(); }
 }  // namespace
 
 TweenManager::TweenManager() {
-    updateSystem_ = PlayerLoop::Register(FramePhase::Update, kLoopOrder, [this] {
+    updateSystem_ = PlayerLoop::Register(FramePhase::Update, LoopSystem::Tweens, [this] {
         Tick(TweenUpdateMode::Normal, Time::DeltaTime());
         Tick(TweenUpdateMode::Unscaled, Time::UnscaledDeltaTime());
     });
-    fixedSystem_ = PlayerLoop::Register(FramePhase::FixedStep, kLoopOrder,
+    fixedSystem_ = PlayerLoop::Register(FramePhase::FixedStep, LoopSystem::Tweens,
                                         [this] { Tick(TweenUpdateMode::Fixed, Time::FixedDeltaTime()); });
     shutdown_ = Engine::OnShutdown.Subscribe([] { TweenManager::Reset(); });
 }

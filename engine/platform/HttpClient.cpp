@@ -23,7 +23,6 @@
 namespace engine {
 namespace {
 
-constexpr int kFrameOrder = 100;
 constexpr long kMaxRedirects = 10;
 
 struct Transfer {
@@ -97,7 +96,7 @@ CURLM* Multi() {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         s.multi = curl_multi_init();
-        s.frameSystem = PlayerLoop::Register(FramePhase::FrameStart, kFrameOrder, [] { HttpClient::Poll(); });
+        s.frameSystem = PlayerLoop::Register(FramePhase::FrameStart, LoopSystem::HttpPoll, [] { HttpClient::Poll(); });
         s.shutdown = Engine::OnShutdown.Subscribe([] { DropAll(); });
     }
     return s.multi;

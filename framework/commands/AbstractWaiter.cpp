@@ -48,7 +48,7 @@ void AbstractWaiter::Execute(Commands::ActionCommand::Callback callback) {
     // later in this same frame: it checks from the next frame on.
     const int64_t startFrame = engine::Time::FrameCount();
     // The frame poll: its snapshot may still call it after removal, so it checks the token.
-    m_waitResult = engine::PlayerLoop::Register(engine::FramePhase::Update, 0, [this, alive, startFrame] {
+    m_waitResult = engine::PlayerLoop::Register(engine::FramePhase::Update, engine::LoopSystem::Default, [this, alive, startFrame] {
         if (engine::Time::FrameCount() == startFrame) return;
         if (auto a = alive.lock(); a && *a) Poll();
     });

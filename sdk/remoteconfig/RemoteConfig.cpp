@@ -18,7 +18,7 @@ RemoteConfig::RemoteConfig() : RemoteConfig(RemoteConfigSettings{}) {}
 
 RemoteConfig::RemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {
     // Early in the frame, beside the main-thread queue, like the other service stand-ins.
-    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, 0, [this] { RunDue(); });
+    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, engine::LoopSystem::Default, [this] { RunDue(); });
     shutdown_ = engine::Engine::OnShutdown.Subscribe([this] { pending_.clear(); });
 }
 

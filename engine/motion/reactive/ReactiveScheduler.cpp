@@ -9,14 +9,12 @@
 
 namespace engine::rx {
 namespace {
-constexpr int kFrameStartOrder = 100;
-constexpr int kUpdateOrder = 200;  // after the tweens
 constexpr double kEpsilon = 1e-6;
 }  // namespace
 
 ReactiveScheduler::ReactiveScheduler() {
-    frameStartSystem_ = PlayerLoop::Register(FramePhase::FrameStart, kFrameStartOrder, [this] { BeginFrame(); });
-    updateSystem_ = PlayerLoop::Register(FramePhase::Update, kUpdateOrder,
+    frameStartSystem_ = PlayerLoop::Register(FramePhase::FrameStart, LoopSystem::ReactiveFrameStart, [this] { BeginFrame(); });
+    updateSystem_ = PlayerLoop::Register(FramePhase::Update, LoopSystem::ReactiveTimers,
                                          [this] { Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     shutdown_ = Engine::OnShutdown.Subscribe([] { ReactiveScheduler::Reset(); });
 }

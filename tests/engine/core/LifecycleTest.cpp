@@ -182,3 +182,25 @@ TEST_F(EngineTest, ApplicationPauseReachesActiveComponents) {
     EXPECT_EQ(p->seen, (std::vector<bool>{true, false}));
     EXPECT_TRUE(off->seen.empty());
 }
+
+namespace {
+
+// Each Start puts another of its kind on the object: a chain that never ends by itself.
+class Breeder : public engine::Component {
+public:
+    void Start() override { GetGameObject().AddComponent<Breeder>(); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, AHookChainPastItsCapIsLoggedAndGoesOnNextTime) {
+    engine::ScopedLogCapture log;
+    {
+        Make("starts")->AddComponent<Breeder>();
+        Frame();
+        EXPECT_GE(log->Count(engine::LogLevel::Error, "Start: components kept adding components"), 1u);
+        const size_t afterOne = engine::Lifecycle::LiveComponentCount();
+        Frame();
+        EXPECT_GT(engine::Lifecycle::LiveComponentCount(), afterOne) << "the rest start next frame";
+    }
+}

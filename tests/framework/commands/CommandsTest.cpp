@@ -262,7 +262,7 @@ TEST_F(CommandsTest, WaiterStartedWithinAFrameHandsOnInTheNextFrameOnly) {
     CompletionLog done;
     done.Watch(*command);
     // Started early in a frame, as the loader's routine starts its steps.
-    engine::Subscription starter = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, 0, [&] {
+    engine::Subscription starter = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, engine::LoopSystem::Default, [&] {
         if (waiter.executions == 0) command->Execute();
     });
     engine.Step(0.016f);

@@ -63,7 +63,7 @@ void BM_LoadAndUnloadScene(benchmark::State& state) {
     }
     state.SetComplexityN(objects);
 }
-BENCHMARK(BM_LoadAndUnloadScene)->RangeMultiplier(4)->Range(1000, 16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadAndUnloadScene)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

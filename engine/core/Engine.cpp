@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -22,14 +23,15 @@ Engine* current = nullptr;
 
 Engine::Engine(IClock& clock) : Engine(clock, Options{}) {}
 
-Engine::Engine(IClock& clock, Options options) : clock_(clock), options_(std::move(options)) {
+Engine::Engine(IClock& clock, Options options)
+    : state_(std::make_unique<EngineState>()), clock_(clock), options_(std::move(options)) {
     if (!options_.physics) options_.physics = std::make_shared<physics::NullPhysicsWorld>();
     if (!options_.renderer) options_.renderer = std::make_shared<render::NullRenderer>();
     if (!options_.audio) options_.audio = std::make_shared<audio::NullAudioDevice>();
     if (!options_.input) options_.input = std::make_shared<input::NullInputSource>();
     if (current) Log::Error("A second engine was created while one runs; the new one takes over");
     current = this;
-    Time::Reset(&clock_);
+    Time::Mutable().clock = &clock_;
     Time::Mutable().fixedDeltaTime = options_.fixedDeltaTime;
     lastNow_ = clock_.Now();
 }
@@ -43,7 +45,7 @@ Engine::~Engine() {
     OnShutdown.Raise();
     OnUnloadAssets.Raise();
     MainThread::Clear();
-    Time::Reset(nullptr);
+    state_.reset();  // tweens, timers and HTTP requests end quietly, then the rest in declared order
     if (current == this) current = nullptr;
 }
 

@@ -15,6 +15,8 @@ namespace engine::input { class IInputSource; }
 
 namespace engine {
 
+class EngineState;
+
 // The frame loop. One engine runs at a time; it owns the global engine state (scenes, live
 // components, routines, time) and clears it when destroyed, so each test can start clean.
 class Engine {
@@ -55,14 +57,15 @@ public:
     input::IInputSource& Input() { return *options_.input; }
     Scene& CreateScene(const std::string& name);
 
-    // Raised while the engine shuts down, after the scenes are gone: engine systems that keep
-    // global state (tweens, HTTP, timers, the project context) clear it here.
+    // Raised while the engine shuts down, after the scenes are gone: systems that keep state of
+    // their own outside the engine's (the project context, sdk stand-ins) clear it here.
     static inline Event<> OnShutdown;
     // Raised last, after OnShutdown: caches of loaded assets free them here, once nothing that
     // may still read an asset (a service disposed by the project context) is left.
     static inline Event<> OnUnloadAssets;
 
 private:
+    std::unique_ptr<EngineState> state_;  // first built, last destroyed
     IClock& clock_;
     Options options_;
     double lastNow_ = 0.0;

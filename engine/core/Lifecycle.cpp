@@ -1,6 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -25,35 +26,10 @@ constexpr int kMaxDestroyTreeRounds = 16;
 constexpr int kMaxTearDownPasses = 8;
 constexpr int kMaxPendingDestroyRounds = 8;
 
-struct State {
-    // Every registered component, sorted by (execution order, sequence). Destroyed entries are
-    // nulled (each component knows its slot) and compacted when no pass is iterating.
-    std::vector<Component*> live;
-    // Added since the last merge, in the order they came; merged into `live` before the next pass
-    // (one sort and merge per batch, so loading a scene does not shift the list per component).
-    std::vector<Component*> added;
-    std::vector<Component*> awaitingAwake;
-    std::vector<Ref<GameObject>> destroyObjects;
-    std::vector<Ref<Component>> destroyComponents;
-    // Destroyed at once while a hook ran: unreachable already, freed when the outermost hook returns.
-    std::vector<std::unique_ptr<Component>> deadComponents;
-    std::vector<std::unique_ptr<GameObject>> deadObjects;
-    int iterating = 0;
-    bool dirty = false;
-    int suspended = 0;
-    size_t pendingStarts = 0;
-    uint64_t nextSequence = 0;
-};
 
-State& S() {
-    static auto* s = new State();
-    return *s;
-}
+LifecycleState& S() { return EngineState::Current().lifecycle; }
 
-std::unordered_map<std::string, int>& Orders() {
-    static auto* orders = new std::unordered_map<std::string, int>();
-    return *orders;
-}
+std::unordered_map<std::string, int>& Orders() { return EngineState::Current().lifecycle.executionOrders; }
 
 
 void ForEachInHierarchy(GameObject& root, const std::function<void(GameObject&)>& fn) {
@@ -495,7 +471,9 @@ size_t Lifecycle::LiveComponentCount() {
 void Lifecycle::Reset() {
     ReleaseDead();
     auto& s = S();
-    s = State{};
+    auto orders = std::move(s.executionOrders);
+    s = LifecycleState{};
+    s.executionOrders = std::move(orders);
     hookDepth_ = 0;
     deadWaiting_ = false;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -78,23 +79,12 @@ constexpr int kMaxStepsPerTick = 10000;
 
 using Handle = Routine::Handle;
 
-struct Entry {
-    Ref<Component> owner;
-    const Component* ownerRaw = nullptr;
-    Handle root;
-    std::shared_ptr<int> alive;
-};
 
-std::vector<Entry>& Entries() {
-    static auto* entries = new std::vector<Entry>();
-    return *entries;
-}
+using Entry = RoutineState::Entry;
 
-// Routines running their first part inside StartRoutine, not yet listed: a stop reaches them too.
-std::vector<Entry*>& Starting() {
-    static auto* starting = new std::vector<Entry*>();
-    return *starting;
-}
+std::vector<Entry>& Entries() { return EngineState::Current().routines.entries; }
+
+std::vector<Entry*>& Starting() { return EngineState::Current().routines.starting; }
 
 void ReportError(const Entry& entry, const std::exception_ptr& error) {
     std::string what = "unknown exception";

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 
@@ -8,28 +9,9 @@
 namespace engine {
 namespace {
 
-struct Operation {
-    std::shared_ptr<AsyncOperation> op;
-    bool load = true;
-    int buildIndex = -1;
-    Scene* scene = nullptr;
-    LoadSceneMode mode = LoadSceneMode::Additive;
-};
+using Operation = SceneManagerState::Operation;
 
-struct State {
-    std::vector<BuildScene> build;
-    SceneManager::SceneBuilder builder;
-    std::vector<std::unique_ptr<Scene>> scenes;
-    std::unique_ptr<Scene> dontDestroy;
-    Scene* active = nullptr;
-    std::vector<Operation> operations;
-    std::vector<Operation>* running = nullptr;  // the batch ProcessOperations is working through
-};
-
-State& S() {
-    static auto* s = new State();
-    return *s;
-}
+SceneManagerState& S() { return EngineState::Current().scenes; }
 
 // Rounds of destroying what hooks made while a scene's objects went down.
 constexpr int kMaxSceneTeardownRounds = 1000;

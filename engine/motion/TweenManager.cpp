@@ -1,6 +1,6 @@
 #include "engine/motion/TweenManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
@@ -42,13 +42,14 @@ TweenManager::TweenManager() {
     });
     fixedSystem_ = PlayerLoop::Register(FramePhase::FixedStep, LoopSystem::Tweens,
                                         [this] { Tick(TweenUpdateMode::Fixed, Time::FixedDeltaTime()); });
-    shutdown_ = Engine::OnShutdown.Subscribe([] { TweenManager::Reset(); });
 }
 
-TweenManager& TweenManager::Instance() {
-    static TweenManager instance;
-    return instance;
+TweenManager::~TweenManager() {
+    for (auto& t : active_) t->KillQuietly();
+    for (auto& t : pending_) t->KillQuietly();
 }
+
+TweenManager& TweenManager::Instance() { return *EngineState::Current().tweens; }
 
 void TweenManager::Reset() {
     auto& self = Instance();

@@ -64,8 +64,10 @@ public:
 
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
+    ~TweenManager();
 
 private:
+    friend class EngineState;
     TweenManager();
     Tween Adopt(std::shared_ptr<detail::TweenCore> core);
     template <class Match, class Action>
@@ -77,7 +79,6 @@ private:
     bool ticking_ = false;
     Subscription updateSystem_;
     Subscription fixedSystem_;
-    Subscription shutdown_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/platform/HttpClient.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
@@ -25,70 +25,24 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 
-struct Transfer {
-    uint64_t id = 0;
-    HttpRequest request;
-    HttpClient::Callback callback;
-    HttpResponse response;
-    CURL* easy = nullptr;
-    curl_slist* headerList = nullptr;
-    std::FILE* file = nullptr;
-    std::string partPath;
-    bool bodyDecided = false;  // whether this answer's body goes to the file was settled
-    bool bodyToFile = false;
-    bool fileFailed = false;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
+using Transfer = HttpClientState::Transfer;
+using ClientState = HttpClientState;
 
-    ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
-        CloseAndDiscardFile();
-    }
-    void CloseAndDiscardFile() {
-        if (file) {
-            std::fclose(file);
-            file = nullptr;
-        }
-        if (!partPath.empty()) {
-            std::error_code ec;
-            std::filesystem::remove(partPath, ec);
-            partPath.clear();
-        }
-    }
-};
+ClientState& State() { return EngineState::Current().http; }
 
-struct ClientState {
-    CURLM* multi = nullptr;
-    std::map<uint64_t, std::unique_ptr<Transfer>> active;
-    std::deque<std::unique_ptr<Transfer>> finished;
-    uint64_t nextId = 0;
-    bool polling = false;
-    Subscription frameSystem;
-    Subscription shutdown;
-
-    ~ClientState() {
-        for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
-        active.clear();
-        finished.clear();
-        if (multi) curl_multi_cleanup(multi);
-    }
-};
-
-ClientState& State() {
-    static ClientState state;
-    return state;
-}
+}  // namespace
 
 // The engine is going away: its requests end here, and their callbacks (which belong to objects
-// that are gone) never run, also not at a later engine's first poll.
-void DropAll() {
-    ClientState& s = State();
-    for (auto& [id, t] : s.active) curl_multi_remove_handle(s.multi, t->easy);
-    auto active = std::move(s.active);
-    auto finished = std::move(s.finished);
-    s.active.clear();
-    s.finished.clear();
+// that are gone) never run.
+void HttpClientState::DropAll() {
+    for (auto& [id, t] : active) curl_multi_remove_handle(multi, t->easy);
+    auto dropped = std::move(active);
+    auto done = std::move(finished);
+    active.clear();
+    finished.clear();
 }
+
+namespace {
 
 CURLM* Multi() {
     ClientState& s = State();
@@ -97,7 +51,6 @@ CURLM* Multi() {
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         s.multi = curl_multi_init();
         s.frameSystem = PlayerLoop::Register(FramePhase::FrameStart, LoopSystem::HttpPoll, [] { HttpClient::Poll(); });
-        s.shutdown = Engine::OnShutdown.Subscribe([] { DropAll(); });
     }
     return s.multi;
 }

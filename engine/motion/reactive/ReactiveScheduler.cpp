@@ -1,6 +1,6 @@
 #include "engine/motion/reactive/ReactiveScheduler.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 
@@ -16,13 +16,14 @@ ReactiveScheduler::ReactiveScheduler() {
     frameStartSystem_ = PlayerLoop::Register(FramePhase::FrameStart, LoopSystem::ReactiveFrameStart, [this] { BeginFrame(); });
     updateSystem_ = PlayerLoop::Register(FramePhase::Update, LoopSystem::ReactiveTimers,
                                          [this] { Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
-    shutdown_ = Engine::OnShutdown.Subscribe([] { ReactiveScheduler::Reset(); });
 }
 
-ReactiveScheduler& ReactiveScheduler::Instance() {
-    static ReactiveScheduler instance;
-    return instance;
+ReactiveScheduler::~ReactiveScheduler() {
+    for (auto& e : active_) e->alive = false;
+    for (auto& e : pending_) e->alive = false;
 }
+
+ReactiveScheduler& ReactiveScheduler::Instance() { return *EngineState::Current().reactive; }
 
 void ReactiveScheduler::Reset() {
     auto& self = Instance();

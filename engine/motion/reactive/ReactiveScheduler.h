@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class EngineState;
+}
+
 namespace engine::rx {
 
 // Runs the main-thread time streams (timers, intervals, per-frame streams). A timer made
@@ -32,6 +36,7 @@ public:
 
     ReactiveScheduler(const ReactiveScheduler&) = delete;
     ReactiveScheduler& operator=(const ReactiveScheduler&) = delete;
+    ~ReactiveScheduler();
 
 private:
     struct Entry {
@@ -44,13 +49,13 @@ private:
         Observer<int64_t> observer;
     };
 
+    friend class engine::EngineState;
     ReactiveScheduler();
 
     std::vector<std::shared_ptr<Entry>> active_;
     std::vector<std::shared_ptr<Entry>> pending_;  // made since the current frame began
     Subscription frameStartSystem_;
     Subscription updateSystem_;
-    Subscription shutdown_;
 };
 
 }  // namespace engine::rx

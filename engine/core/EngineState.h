@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/LifecycleState.h"
+#include "engine/core/PlayerLoopState.h"
+#include "engine/core/RoutineState.h"
+#include "engine/core/SceneManagerState.h"
+#include "engine/core/Time.h"
+#include "engine/motion/TweenManager.h"
+#include "engine/motion/reactive/ReactiveScheduler.h"
+#include "engine/platform/HttpClientState.h"
+
+#include <memory>
+
+namespace engine {
+
+// Everything one engine keeps: built in the order of the members below, destroyed in the
+// reverse order, so each part can rely on the ones above it. The static facades (Time,
+// PlayerLoop, Lifecycle, RoutineRunner, SceneManager, TweenManager, ReactiveScheduler,
+// HttpClient) work on the current engine's state; two engines one after the other share nothing.
+class EngineState {
+public:
+    EngineState();
+    ~EngineState();
+    EngineState(const EngineState&) = delete;
+    EngineState& operator=(const EngineState&) = delete;
+
+    // The running engine's state; with no engine running, a state of its own that nothing
+    // else uses (tools and tests that drive one part alone).
+    static EngineState& Current();
+
+    Time::State time;
+    PlayerLoopState playerLoop;
+    LifecycleState lifecycle;
+    RoutineState routines;
+    SceneManagerState scenes;
+    HttpClientState http;
+    // These register their systems in the player loop above as they are built.
+    std::unique_ptr<TweenManager> tweens;
+    std::unique_ptr<rx::ReactiveScheduler> reactive;
+
+private:
+    static inline EngineState* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -3,6 +3,13 @@
 namespace engine {
 
 EngineState::EngineState() {
+    // Setup done before any engine ran (the build list and scene builder, the execution orders
+    // from the project settings) is where every engine starts from.
+    if (!current_ && detached_) {
+        scenes.build = detached_->scenes.build;
+        scenes.builder = detached_->scenes.builder;
+        lifecycle.executionOrders = detached_->lifecycle.executionOrders;
+    }
     current_ = this;  // the parts built below register with this state
     tweens.reset(new TweenManager());
     reactive.reset(new rx::ReactiveScheduler());
@@ -18,12 +25,11 @@ EngineState::~EngineState() {
 EngineState& EngineState::Current() {
     if (current_) return *current_;
     // Built once and kept; building it makes it current for a moment, so step back after.
-    static EngineState* detached = [] {
-        auto* state = new EngineState();
+    if (!detached_) {
+        detached_ = new EngineState();
         current_ = nullptr;
-        return state;
-    }();
-    return *detached;
+    }
+    return *detached_;
 }
 
 }  // namespace engine

@@ -24,8 +24,8 @@ public:
     EngineState(const EngineState&) = delete;
     EngineState& operator=(const EngineState&) = delete;
 
-    // The running engine's state; with no engine running, a state of its own that nothing
-    // else uses (tools and tests that drive one part alone).
+    // The running engine's state; with no engine running, a state of its own (tools and tests
+    // that drive one part alone, and the setup a program does before it starts its engine).
     static EngineState& Current();
 
     Time::State time;
@@ -40,6 +40,7 @@ public:
 
 private:
     static inline EngineState* current_ = nullptr;
+    static inline EngineState* detached_ = nullptr;  // used while no engine runs; never freed
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 struct State {
-    int width = 1080;
-    int height = 1920;
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
@@ -21,9 +21,10 @@ State& Current() {
 int Screen::Width() { return Current().width; }
 int Screen::Height() { return Current().height; }
 
-void Screen::SetSize(int width, int height) {
+void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) {
-        Log::Error("Screen size {}x{} refused: both sides must be positive", width, height);
+        Log::Error("Screen resolution {}x{} refused: both sides must be positive; keeping {}x{}", width, height,
+                   Current().width, Current().height);
         return;
     }
     Current().width = width;

@@ -50,7 +50,7 @@ bool RectTransform::IsRootCanvasRect() const {
 RectTransform::Frame RectTransform::ComputeFrame(int depth) const {
     Frame frame;
     if (IsRootCanvasRect()) {
-        const Rect screen = Screen::ScreenRect();
+        const Rect screen = Rect{0.f, 0.f, float(Screen::Width()), float(Screen::Height())};
         frame.pivotWorld = screen.Min() + pivot_ * screen.Size();
         frame.localRect = {-pivot_.x * screen.width, -pivot_.y * screen.height, screen.width, screen.height};
         return frame;
@@ -60,7 +60,7 @@ RectTransform::Frame RectTransform::ComputeFrame(int depth) const {
         parent = p->ComputeFrame(depth + 1);
     } else {
         if (depth >= kMaxDepth) Log::Error("RectTransform '{}': hierarchy too deep, laid out against the screen", Name());
-        parent.localRect = Screen::ScreenRect();
+        parent.localRect = Rect{0.f, 0.f, float(Screen::Width()), float(Screen::Height())};
     }
     const Rect inParent = ComputeRect(parent.localRect, anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_);
     const glm::vec2 pivotInParent = inParent.Min() + pivot_ * inParent.Size();

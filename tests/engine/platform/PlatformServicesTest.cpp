@@ -190,14 +190,14 @@ TEST_F(PlatformServicesTest, ApplicationSettingsHaveGameDefaultsAndReset) {
     Application::SetPlatform(RuntimePlatform::Android);
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     SystemInfo::SetAndroidApiLevel(33);
-    Screen::SetSize(1920, 1080);
+    Screen::SetResolution(1920, 1080);
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     EXPECT_TRUE(Application::IsMobilePlatform());
     EXPECT_EQ(SystemInfo::AndroidApiLevel(), 33);
     EXPECT_EQ(Screen::Width(), 1920);
 
     ScopedLogCapture log;
-    Screen::SetSize(0, 1080);
+    Screen::SetResolution(0, 1080);
     EXPECT_EQ(Screen::Width(), 1920) << "a zero-sized screen is refused";
     EXPECT_TRUE(log->Contains(LogLevel::Error, "0x1080"));
 

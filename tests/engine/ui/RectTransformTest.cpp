@@ -90,3 +90,11 @@ TEST(ScreenSize, RefusesNonPositiveSizes) {
 
 }  // namespace
 }  // namespace uitest
+
+TEST(ScreenSize, TheLayoutAndTheDeviceWatchersReadOneScreen) {
+    engine::Screen::SetResolution(640, 480);  // as the window backend sets it
+    EXPECT_EQ(engine::ui::Screen::Width(), 640);
+    EXPECT_EQ(engine::ui::Screen::Height(), 480);
+    engine::Screen::Reset();
+    EXPECT_EQ(engine::ui::Screen::Width(), engine::ui::Screen::kDefaultWidth);
+}

@@ -267,7 +267,7 @@ TEST_F(EngineTest, DeviceChangeReportsScreenChangesAtItsChecks) {
     auto b = watcher->OnOrientationChange.Subscribe([&](engine::ScreenOrientation o) { orientations.push_back(o); });
     auto c = other->OnResolutionChange.Subscribe([&](int, int) { ++otherSizes; });
     engine.Step(0.1f);
-    engine::Screen::SetSize(1920, 1080);
+    engine::Screen::SetResolution(1920, 1080);
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     engine.Step(0.1f);
     EXPECT_TRUE(sizes.empty()) << "nothing before the first check";
@@ -280,7 +280,7 @@ TEST_F(EngineTest, DeviceChangeReportsScreenChangesAtItsChecks) {
 
     engine::Lifecycle::Destroy(*object);
     engine.Step(0.1f);
-    engine::Screen::SetSize(800, 600);
+    engine::Screen::SetResolution(800, 600);
     engine.Steps(10, 0.1f);
     EXPECT_EQ(sizes.size(), 1u);
     EXPECT_EQ(otherSizes, 2) << "the watcher still alive goes on checking";

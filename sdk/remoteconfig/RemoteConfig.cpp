@@ -17,9 +17,10 @@ namespace sdk {
 RemoteConfig::RemoteConfig() : RemoteConfig(RemoteConfigSettings{}) {}
 
 RemoteConfig::RemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {
-    // Early in the frame, beside the main-thread queue, like the other service stand-ins.
-    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, engine::LoopSystem::Default, [this] { RunDue(); });
-    shutdown_ = engine::Engine::OnShutdown.Subscribe([this] { pending_.clear(); });
+    shutdown_ = engine::Engine::OnShutdown.Subscribe([this] {
+        pending_.clear();
+        system_ = {};  // the engine's loop goes with it; the next engine gets the system anew
+    });
 }
 
 RemoteConfig::~RemoteConfig() = default;
@@ -178,6 +179,11 @@ std::vector<std::string> RemoteConfig::GetKeys() const {
 size_t RemoteConfig::PendingAnswers() const { return pending_.size(); }
 
 void RemoteConfig::Answer(double delaySeconds, std::function<void()> answer) {
+    // Early in the frame, beside the main-thread queue, like the other service stand-ins; in the
+    // loop of the engine that runs now.
+    if (!system_.IsActive())
+        system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, engine::LoopSystem::Default,
+                                               [this] { RunDue(); });
     pending_.push_back({engine::Time::RealtimeSinceStartup() + delaySeconds, std::move(answer)});
 }
 

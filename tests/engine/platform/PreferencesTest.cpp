@@ -379,6 +379,9 @@ TEST_P(SqlitePreferencesIntactFileTest, IsNeverMovedOrWritten) {
 
     const std::string report = InChild([&] {
         ScopedLogCapture log;
+        // The undefined-behaviour checker needs a free file handle the first time it checks a
+        // virtual call on a type (the capture's sink): log once before the handles run out.
+        Log::Info("child opens the saved file");
         c.limit();
         SqlitePreferences prefs(path);
         const std::string seen = fmt::format("persistent={} coins={} skin={}", prefs.IsPersistent(),

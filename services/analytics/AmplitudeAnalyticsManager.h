@@ -16,7 +16,6 @@ namespace CustomPlugins::AdsAndAnalytics::OrvikAds::Scripts {
 // settings of its template; with an empty endpoint nothing leaves the device.
 class AmplitudeAnalyticsManager : public Orvik::Ads::AnalyticsManager {
 public:
-    std::string TypeName() const override { return "AmplitudeAnalyticsManager"; }
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;
     void Awake() override;

@@ -33,7 +33,6 @@ public:
     // The mediation network kind reported with ad revenue.
     static constexpr const char* kMediationNetwork = "ApplovinMax";
 
-    std::string TypeName() const override { return "AppsFlyerManager"; }
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;
     void Start() override;

@@ -12,7 +12,6 @@ class Attribution;
 // the user in the attribution service for the rest of the run.
 class AppsflyerAnalyticsManager : public Orvik::Ads::AnalyticsManager {
 public:
-    std::string TypeName() const override { return "AppsflyerAnalyticsManager"; }
     void Inject(engine::Container& container) override;
     void Awake() override;
 

@@ -10,7 +10,6 @@ namespace Orvik::Analytics::Appsflyer::Installers {
 // to its class and its interfaces.
 class AppsflyerInstaller : public engine::MonoInstaller {
 public:
-    std::string TypeName() const override { return "AppsflyerInstaller"; }
     void Fields(engine::FieldVisitor& v) override;
     void InstallBindings(engine::Container& container) override;
 

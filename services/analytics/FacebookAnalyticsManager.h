@@ -16,7 +16,6 @@ class FacebookAnalyticsManager : public Orvik::Ads::AnalyticsManager {
 public:
     ~FacebookAnalyticsManager() override;
 
-    std::string TypeName() const override { return "FacebookAnalyticsManager"; }
     void Inject(engine::Container& container) override;
     void Awake() override;
     void OnDestroy() override;

@@ -9,7 +9,6 @@ namespace Orvik::Analytics::Facebook::Installers {
 // Binds the social-network start-up manager from its template (made when the container starts).
 class FacebookInstaller : public engine::MonoInstaller {
 public:
-    std::string TypeName() const override { return "FacebookInstaller"; }
     void Fields(engine::FieldVisitor& v) override;
     void InstallBindings(engine::Container& container) override;
 

@@ -15,7 +15,6 @@ namespace Orvik::Analytics::Facebook {
 // and not retried.
 class FacebookManager : public Orvik::Core::Utils::RootSingletonManager<FacebookManager> {
 public:
-    std::string TypeName() const override { return "FacebookManager"; }
     void Inject(engine::Container& container) override;
     void Start() override { TryInit(); }
 

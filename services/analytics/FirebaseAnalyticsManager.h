@@ -16,7 +16,6 @@ class FirebaseAnalyticsManager : public Orvik::Ads::AnalyticsManager {
 public:
     ~FirebaseAnalyticsManager() override;
 
-    std::string TypeName() const override { return "FirebaseAnalyticsManager"; }
     void Inject(engine::Container& container) override;
     void Start() override;
     void OnDestroy() override;

@@ -13,7 +13,6 @@ namespace Orvik::Core {
 // templates it lists, each made when the container starts.
 class OrvikAdsInstaller : public engine::MonoInstaller, public Platform::Interfaces::IOrder {
 public:
-    std::string TypeName() const override { return "OrvikAdsInstaller"; }
     int Order() const override { return -100; }
     void Fields(engine::FieldVisitor& v) override;
     void InstallBindings(engine::Container& container) override;

@@ -8,7 +8,7 @@
 namespace sdk {
 
 MainThreadAnswers::MainThreadAnswers() {
-    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, 0, [this] { RunDue(); });
+    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, engine::LoopSystem::Default, [this] { RunDue(); });
 }
 
 void MainThreadAnswers::After(double delaySeconds, std::function<void()> answer) {

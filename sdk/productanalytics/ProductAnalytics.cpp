@@ -40,7 +40,7 @@ bool IsRefusal(int status) { return status == 400 || status == 413 || status == 
 }  // namespace
 
 ProductAnalytics::ProductAnalytics(ProductAnalyticsSettings settings) : settings_(std::move(settings)) {
-    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, 0, [this] { Tick(); });
+    system_ = engine::PlayerLoop::Register(engine::FramePhase::FrameStart, engine::LoopSystem::Default, [this] { Tick(); });
 }
 
 ProductAnalytics::~ProductAnalytics() {

@@ -96,7 +96,6 @@ public:
     static constexpr const char* LAST_COMPLETED_LEVEL_NUMBER_IN_SPECIAL_EVENT = "last_special_event_number";
     static constexpr const char* COMPLETED_SPECIAL_LEVELS_COUNT = "completed_special_level_count";
 
-    std::string TypeName() const override { return "Generator"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 

@@ -14,6 +14,7 @@
 #include "gameplay/BreakingObstaclePart.h"
 #include "gameplay/CameraFollower.h"
 #include "gameplay/Car.h"
+#include "gameplay/ChristmasTree.h"
 #include "gameplay/CircularMovement.h"
 #include "gameplay/Coin.h"
 #include "gameplay/CollisionEffect.h"
@@ -34,6 +35,7 @@
 #include "gameplay/Hydrant.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/MovingFootballGoal.h"
 #include "gameplay/MovingObstacle.h"
 #include "gameplay/NpcAnimation.h"
 #include "gameplay/PhysicsPart.h"
@@ -72,9 +74,11 @@ void RegisterGameplayTypes() {
 
     // level objects: goals, obstacles, movers, targets
     ComponentRegistry::Register<FootballGoal>("FootballGoal");
+    ComponentRegistry::Register<MovingFootballGoal>("MovingFootballGoal");
     ComponentRegistry::Register<BreakingObstacle>("BreakingObstacle");
     ComponentRegistry::Register<BreakingObstaclePart>("BreakingObstaclePart");
     ComponentRegistry::Register<SnowMan>("SnowMan");
+    ComponentRegistry::Register<ChristmasTree>("ChristmasTree");
     ComponentRegistry::Register<PhysicsPart>("PhysicsPart");
     ComponentRegistry::Register<CircularMovement>("CircularMovement");
     ComponentRegistry::Register<MovingObstacle>("MovingObstacle");

@@ -15,7 +15,6 @@ class PhysicsPart;
 // solid part at least minVelocityForBreak, or through a trigger part faster than that.
 class ChristmasTree : public engine::Component {
 public:
-    std::string TypeName() const override { return "ChristmasTree"; }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 

@@ -15,7 +15,6 @@ class MovingObstacle;
 // still standing turned to face back.
 class MovingFootballGoal : public engine::Component {
 public:
-    std::string TypeName() const override { return "MovingFootballGoal"; }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
 

@@ -1,6 +1,8 @@
 #include "services/ServicesTypes.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "services/ads/ApplovinAdConfig.h"
+#include "services/ads/ApplovinAdInstaller.h"
 #include "services/analytics/AmplitudeAnalyticsManager.h"
 #include "services/analytics/AppsFlyerConfig.h"
 #include "services/analytics/AppsFlyerManager.h"
@@ -15,6 +17,10 @@
 
 void RegisterServicesTypes() {
     using engine::ComponentRegistry;
+
+    // ads
+    ComponentRegistry::Register<Orvik::Ads::Applovin::ApplovinAdInstaller>("ApplovinAdInstaller");
+    ComponentRegistry::RegisterAsset<Orvik::Ads::Applovin::ApplovinAdConfig>("ApplovinAdConfig");
 
     // analytics
     ComponentRegistry::Register<Orvik::Core::OrvikAdsInstaller>("OrvikAdsInstaller");

@@ -14,6 +14,7 @@
 #include "services/analytics/FirebaseAnalyticsManager.h"
 #include "services/analytics/OrvikAdsData.h"
 #include "services/analytics/OrvikAdsInstaller.h"
+#include "services/notifications/NotificationManager.h"
 
 void RegisterServicesTypes() {
     using engine::ComponentRegistry;
@@ -35,4 +36,7 @@ void RegisterServicesTypes() {
     ComponentRegistry::Register<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
     ComponentRegistry::RegisterAsset<Orvik::Analytics::Appsflyer::Configs::AppsFlyerConfig>("AppsFlyerConfig");
     ComponentRegistry::RegisterAsset<OrvikAdsData>("OrvikAdsData");
+
+    // notifications
+    ComponentRegistry::Register<NotificationManager>("NotificationManager");
 }

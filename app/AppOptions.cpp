@@ -23,12 +23,13 @@ bool IsLogLevel(std::string_view text) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: zesto-run [--data-dir DIR] [--headless] [--frames N] [--seed N] [--log-level LEVEL]\n"
+    return "usage: zesto-run [--data-dir DIR] [--headless] [--frames N] [--seed N] [--log-level LEVEL] [--autoplay]\n"
            "  --data-dir DIR     where preferences and caches live\n"
            "  --headless         run without a window\n"
            "  --frames N         run N frames, then quit\n"
            "  --seed N           seed of the engine random\n"
-           "  --log-level LEVEL  trace, debug, info, warning, error or off";
+           "  --log-level LEVEL  trace, debug, info, warning, error or off\n"
+           "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)";
 }
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv) {
@@ -44,6 +45,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--data-dir") {

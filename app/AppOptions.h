@@ -12,6 +12,7 @@ struct AppOptions {
     int frames = -1;      // -1: until the game quits (headless: a default run length)
     std::optional<uint32_t> seed;
     std::string logLevel = "info";
+    bool autoplay = false;  // a scripted player plays the levels
     bool help = false;
 };
 

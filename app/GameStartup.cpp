@@ -1,5 +1,7 @@
 #include "app/GameStartup.h"
 
+#include "app/Autoplay.h"
+
 #include "engine/anim/AnimTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <memory>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -116,12 +120,15 @@ int RunGame(const AppOptions& options) {
     {
         engine::Engine engine(clock, EngineOptions());
         if (!LoadStartScene()) return 1;
+        std::unique_ptr<Autoplay> autoplay;
+        if (options.autoplay) autoplay = std::make_unique<Autoplay>(engine, options.seed.value_or(0));
         const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
         int64_t ran = 0;
         std::string stopped;
         while (ran < frames && !engine.QuitRequested() && !stopRequested) {
             engine.Step(kFrameTime);
             ++ran;
+            if (autoplay) autoplay->Tick();
             // A loader that stopped never brings the game up: running on would only hide it.
             if (auto* loader = Orvik::Core::Loading::CoreLoader::Instance(); loader && !loader->StopReason().empty()) {
                 stopped = loader->StopReason();
@@ -130,6 +137,10 @@ int RunGame(const AppOptions& options) {
         }
         if (stopRequested) engine::Log::Info("Stopped by a signal");
         engine::Log::Info("{}", DescribeRun(ran, ran * double(kFrameTime)));
+        if (autoplay) {
+            std::printf("autoplay: %s\n", autoplay->Account().c_str());
+            engine::Log::Info("Autoplay: {}", autoplay->Account());
+        }
         if (!stopped.empty()) {
             engine::Log::Error("The game did not start: {}", stopped);
             exitCode = 3;

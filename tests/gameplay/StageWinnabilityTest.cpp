@@ -11,7 +11,7 @@
 #include "gameplay/BezieControll.h"
 #include "gameplay/FootballGoal.h"
 #include "gameplay/Generator.h"
-#include "support/ScriptedPlayer.h"
+#include "app/ScriptedPlayer.h"
 
 #include <set>
 #include <string>
@@ -49,8 +49,8 @@ protected:
     }
 
     // One shot on a fresh copy of the stage; true when some goal of the stage took the ball.
-    bool Scores(const std::string& resource, const testsupport::ScriptedPlayer::Drag& drag,
-                testsupport::ScriptedPlayer& player) {
+    bool Scores(const std::string& resource, const ScriptedPlayer::Drag& drag,
+                ScriptedPlayer& player) {
         engine::GameObject* stageObject = engine::Instantiate(resource);
         Stage* stage = stageObject ? stageObject->GetComponent<Stage>() : nullptr;
         if (!stage) return false;
@@ -65,7 +65,7 @@ protected:
         auto kick = BezieControll::OnShot.Subscribe([&](bool isAvailable, const BezieCurve& curve) {
             if (isAvailable) ball->Shot(curve);
         });
-        player.Play(drag);
+        player.Play(engine, drag);
         for (int frame = 0; frame < 60 * 4 && goals == 0; ++frame) engine.Step(1.f / 60.f);
 
         engine::Lifecycle::Destroy(*ballObject);
@@ -81,7 +81,7 @@ protected:
 TEST_F(StageWinnabilityTest, EveryStageThatAsksForAGoalCanBeWonByASmallSearchOfDrags) {
     const auto paths = GoalStages();
     ASSERT_FALSE(paths.empty());
-    testsupport::ScriptedPlayer player(engine, *eventSystem, 1);
+    ScriptedPlayer player(*eventSystem, 1);
     for (const auto& path : paths) {
         const std::string resource = Generator::ResourcePathOf(path).value_or("");
         const engine::GameObject* prototype = engine::Resources::LoadTemplate(resource);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
+#include "gameplay/LevelType.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+namespace ui {
+class EventSystem;
+}
+}  // namespace engine
+class Generator;
+class Level;
+class LevelManager;
+class ScriptedPlayer;
+
+namespace app {
+
+// Plays the game headless once its game scene is up: builds each level with the generator,
+// hands it to the level in play and shoots with a scripted player's drags through the shot
+// area, one line per shot and per stage and level outcome.
+class Autoplay {
+public:
+    Autoplay(engine::Engine& engine, uint32_t seed);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Once per frame, after the frame.
+    void Tick();
+    // "levels played N, won W, lost L".
+    std::string Account() const;
+
+private:
+    enum class Phase { WaitingForGame, Starting, Aiming, Dragging, LevelOver };
+
+    bool SetUpRig();
+    void StartLevel();
+    void Aim();
+
+    engine::Engine& engine_;
+    uint32_t seed_;
+    std::unique_ptr<ScriptedPlayer> player_;
+    Phase phase_ = Phase::WaitingForGame;
+    int waitFrames_ = 0;
+    int levelsPlayed_ = 0;
+    int levelsWon_ = 0;
+    int levelsLost_ = 0;
+    int shots_ = 0;  // every drag made
+    // Drags tried per level and stage, so a replayed level tries the next drags of the search.
+    std::map<std::pair<int, int>, int> attempts_;
+    std::pair<int, int> lastShot_{-1, -1};  // level and stage of the last drag
+    int levelNumber_ = 0;
+    LevelType levelType_ = LevelType::None;
+
+    engine::Ref<LevelManager> manager_;
+    engine::Ref<Level> level_;
+    engine::Ref<Generator> generator_;
+    engine::Ref<engine::ui::EventSystem> events_;
+    std::vector<engine::Subscription> subscriptions_;
+};
+
+}  // namespace app

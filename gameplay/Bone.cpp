@@ -63,7 +63,12 @@ void Bone::AddForce(const glm::vec3& force, const glm::vec3& position) {
 }
 
 void Bone::DestroyBone() {
-    for (engine::Joint* joint : GetGameObject().GetComponents<engine::Joint>()) engine::Lifecycle::Destroy(*joint);
+    // Destroy waits for the end of the frame, but the body leaves the world at once: switch the
+    // joints off first, so none of them looks for the body it is losing.
+    for (engine::Joint* joint : GetGameObject().GetComponents<engine::Joint>()) {
+        joint->SetEnabled(false);
+        engine::Lifecycle::Destroy(*joint);
+    }
     if (engine::Rigidbody* body = rigidbody_.Get()) engine::Lifecycle::Destroy(*body);
     if (engine::Collider* collider = collider_.Get()) engine::Lifecycle::Destroy(*collider);
     engine::Lifecycle::Destroy(*this);

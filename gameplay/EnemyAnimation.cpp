@@ -1,5 +1,7 @@
 #include "gameplay/EnemyAnimation.h"
 
+#include "gameplay/DanceStep.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -149,18 +151,7 @@ void EnemyAnimation::CheckOnDance() {
 void EnemyAnimation::OnDanceEnded() {
     engine::anim::Animator* a = animator.Get();
     if (!a) return;
-    a->SetTrigger("Idle");
-    engine::Ref<engine::anim::Animator> target(a);
-    engine::TweenManager::CreateSequence()
-        .AppendInterval(timeForDanceAnimation)
-        .AppendCallback([target] {
-            if (auto* dancing = target.Get()) {
-                dancing->SetFloat("DanceChance", engine::Random::Value());
-                dancing->SetTrigger("Dance");
-            }
-        })
-        .SetTarget(this);
-    a->SetSpeed(1.f);
+    IdleThenDance(*a, timeForDanceAnimation, this);
 }
 
 void EnemyAnimation::OnDestroy() {

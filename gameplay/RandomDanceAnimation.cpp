@@ -1,5 +1,7 @@
 #include "gameplay/RandomDanceAnimation.h"
 
+#include "gameplay/DanceStep.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,18 +34,7 @@ bool RandomDanceAnimation::OnAnimationEvent(const std::string& handler, const st
 void RandomDanceAnimation::OnDanceEnded() {
     engine::anim::Animator* a = animator.Get();
     if (!isDancePlayed || !a) return;
-    a->SetTrigger("Idle");
-    engine::Ref<engine::anim::Animator> target(a);
-    engine::TweenManager::CreateSequence()
-        .AppendInterval(timeForDanceAnimation)
-        .AppendCallback([target] {
-            if (auto* dancing = target.Get()) {
-                dancing->SetFloat("DanceChance", engine::Random::Value());
-                dancing->SetTrigger("Dance");
-            }
-        })
-        .SetTarget(this);
-    a->SetSpeed(1.f);
+    IdleThenDance(*a, timeForDanceAnimation, this);
 }
 
 void RandomDanceAnimation::OnDestroy() { engine::TweenManager::Kill(static_cast<const void*>(this)); }

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/anim/AnimatorControllerCache.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
@@ -19,18 +20,7 @@ namespace {
 using ParameterType = AnimatorControllerParameterType;
 using Mode = AnimatorConditionMode;
 
-struct Cache {
-    std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> controllers;
-    Subscription shutdown;
-};
-
-Cache& C() {
-    static auto* cache = new Cache();
-    if (!cache->shutdown.IsActive()) {
-        cache->shutdown = Engine::OnUnloadAssets.Subscribe([] { AnimatorController::ClearCache(); });
-    }
-    return *cache;
-}
+AnimatorControllerCache& C() { return *EngineState::Current().controllers; }
 
 bool ModeFits(Mode mode, ParameterType type) {
     switch (mode) {

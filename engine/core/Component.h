@@ -69,6 +69,7 @@ public:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    friend class LiveComponentList;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -8,6 +8,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeDriver.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/input/NullInputSource.h"
 #include "engine/physics/NullPhysicsWorld.h"
@@ -31,8 +33,7 @@ Engine::Engine(IClock& clock, Options options)
     if (!options_.input) options_.input = std::make_shared<input::NullInputSource>();
     if (current) Log::Error("A second engine was created while one runs; the new one takes over");
     current = this;
-    Time::Mutable().clock = &clock_;
-    Time::Mutable().fixedDeltaTime = options_.fixedDeltaTime;
+    TimeDriver::Reset(&clock_, options_.fixedDeltaTime);
     lastNow_ = clock_.Now();
 }
 
@@ -42,8 +43,8 @@ Engine::~Engine() {
     Lifecycle::ProcessPendingDestroys();
     RoutineRunner::Clear();
     Lifecycle::Reset();
+    ProjectContext::Reset();
     OnShutdown.Raise();
-    OnUnloadAssets.Raise();
     MainThread::Clear();
     state_.reset();  // tweens, timers and HTTP requests end quietly, then the rest in declared order
     if (current == this) current = nullptr;
@@ -52,15 +53,10 @@ Engine::~Engine() {
 Engine* Engine::Current() { return current; }
 
 void Engine::Frame() {
-    auto& t = Time::Mutable();
     const double now = clock_.Now();
     const float unscaled = static_cast<float>(std::clamp(now - lastNow_, 0.0, double(Time::kMaximumDeltaTime)));
     lastNow_ = now;
-    t.unscaledDeltaTime = unscaled;
-    t.deltaTime = unscaled * t.timeScale;
-    t.time += t.deltaTime;
-    t.unscaledTime += unscaled;
-    ++t.frameCount;
+    const float delta = TimeDriver::BeginFrame(unscaled);
 
     MainThread::Drain();
     PlayerLoop::Run(FramePhase::FrameStart);
@@ -68,20 +64,20 @@ void Engine::Frame() {
     PlayerLoop::Run(FramePhase::Input);
 
     Lifecycle::RunStarts();
-    fixedAccumulator_ += t.deltaTime;
+    fixedAccumulator_ += delta;
+    const float fixedDelta = Time::FixedDeltaTime();
     int steps = 0;
-    while (fixedAccumulator_ + 1e-7 >= t.fixedDeltaTime && t.fixedDeltaTime > 0.f) {
+    while (fixedAccumulator_ + 1e-7 >= fixedDelta && fixedDelta > 0.f) {
         if (steps == options_.maxFixedStepsPerFrame) {
             fixedAccumulator_ = 0.0;  // too far behind: drop the rest rather than spiral
             break;
         }
-        t.inFixedStep = true;
-        t.fixedTime += t.fixedDeltaTime;
+        TimeDriver::BeginFixedStep();
         Lifecycle::RunFixedUpdate();
         PlayerLoop::Run(FramePhase::FixedStep);
-        options_.physics->Step(t.fixedDeltaTime);
-        t.inFixedStep = false;
-        fixedAccumulator_ -= t.fixedDeltaTime;
+        options_.physics->Step(fixedDelta);
+        TimeDriver::EndFixedStep();
+        fixedAccumulator_ -= fixedDelta;
         ++steps;
     }
 

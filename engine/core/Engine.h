@@ -57,12 +57,10 @@ public:
     input::IInputSource& Input() { return *options_.input; }
     Scene& CreateScene(const std::string& name);
 
-    // Raised while the engine shuts down, after the scenes are gone: systems that keep state of
-    // their own outside the engine's (the project context, sdk stand-ins) clear it here.
+    // Raised while the engine shuts down, after the scenes and the project context are gone:
+    // systems that keep state of their own outside the engine's (sdk stand-ins) clear it here.
+    // Loaded assets are still readable; they are freed after it.
     static inline Event<> OnShutdown;
-    // Raised last, after OnShutdown: caches of loaded assets free them here, once nothing that
-    // may still read an asset (a service disposed by the project context) is left.
-    static inline Event<> OnUnloadAssets;
 
 private:
     std::unique_ptr<EngineState> state_;  // first built, last destroyed

@@ -1,14 +1,24 @@
 #include "engine/core/EngineState.h"
 
+#include "engine/anim/AnimatorControllerCache.h"
+#include "engine/data/ResourcesCache.h"
+#include "engine/di/ProjectContextState.h"
+
 namespace engine {
 
-EngineState::EngineState() {
+EngineState::EngineState()
+    : resources(std::make_unique<ResourcesCache>()),
+      controllers(std::make_unique<anim::AnimatorControllerCache>()),
+      project(std::make_unique<ProjectContextState>()) {
     // Setup done before any engine ran (the build list and scene builder, the execution orders
-    // from the project settings) is where every engine starts from.
+    // from the project settings) is where every engine starts from. Pre-install hooks are handed
+    // over to the engine that starts, so each runs for one project context only.
     if (!current_ && detached_) {
         scenes.build = detached_->scenes.build;
         scenes.builder = detached_->scenes.builder;
         lifecycle.executionOrders = detached_->lifecycle.executionOrders;
+        project->hooks = std::move(detached_->project->hooks);
+        detached_->project->hooks.clear();
     }
     current_ = this;  // the parts built below register with this state
     tweens.reset(new TweenManager());
@@ -18,6 +28,9 @@ EngineState::EngineState() {
 EngineState::~EngineState() {
     reactive.reset();
     tweens.reset();
+    project.reset();
+    controllers.reset();
+    resources.reset();
     http.DropAll();
     if (current_ == this) current_ = nullptr;
 }

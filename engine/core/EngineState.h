@@ -13,10 +13,14 @@
 
 namespace engine {
 
+struct ResourcesCache;
+struct ProjectContextState;
+namespace anim { struct AnimatorControllerCache; }
+
 // Everything one engine keeps: built in the order of the members below, destroyed in the
 // reverse order, so each part can rely on the ones above it. The static facades (Time,
 // PlayerLoop, Lifecycle, RoutineRunner, SceneManager, TweenManager, ReactiveScheduler,
-// HttpClient) work on the current engine's state; two engines one after the other share nothing.
+// HttpClient, Resources, ProjectContext) work on the current engine's state; two engines one after the other share nothing.
 class EngineState {
 public:
     EngineState();
@@ -34,6 +38,10 @@ public:
     RoutineState routines;
     SceneManagerState scenes;
     HttpClientState http;
+    // Loaded assets outlive the project context, whose services may read them as they dispose.
+    std::unique_ptr<ResourcesCache> resources;
+    std::unique_ptr<anim::AnimatorControllerCache> controllers;
+    std::unique_ptr<ProjectContextState> project;
     // These register their systems in the player loop above as they are built.
     std::unique_ptr<TweenManager> tweens;
     std::unique_ptr<rx::ReactiveScheduler> reactive;

@@ -19,7 +19,6 @@ namespace {
 // destroying more, an Awake adding components, a Start adding components, a hook putting new
 // children on a dying object, a destroy queueing destroys). A chain that keeps going past its
 // cap is a fault in game code: the rest waits for the next frame (or is dropped) with an error.
-constexpr int kMaxReleaseRounds = 64;
 constexpr int kMaxAwakeRounds = 64;
 constexpr int kMaxStartRounds = 8;
 constexpr int kMaxDestroyTreeRounds = 16;
@@ -29,7 +28,6 @@ constexpr int kMaxPendingDestroyRounds = 8;
 
 LifecycleState& S() { return EngineState::Current().lifecycle; }
 
-std::unordered_map<std::string, int>& Orders() { return EngineState::Current().lifecycle.executionOrders; }
 
 
 void ForEachInHierarchy(GameObject& root, const std::function<void(GameObject&)>& fn) {
@@ -47,68 +45,15 @@ struct HookScope {
 
 }  // namespace
 
-// A pass over the live list. The outermost one merges what was added before it and compacts
-// what was destroyed during it; components added during a pass are not visited by it.
-struct LifecyclePass {
-    LifecyclePass() {
-        if (S().iterating++ == 0) Lifecycle::MergeAdded();
-    }
-    ~LifecyclePass() {
-        if (--S().iterating == 0) Lifecycle::MergeAdded();
-    }
-    LifecyclePass(const LifecyclePass&) = delete;
-    LifecyclePass& operator=(const LifecyclePass&) = delete;
-};
-using PassGuard = LifecyclePass;
-
-void Lifecycle::CompactLive() {
-    auto& s = S();
-    if (!s.dirty) return;
-    std::erase(s.live, nullptr);
-    for (size_t i = 0; i < s.live.size(); ++i) s.live[i]->listSlot_ = i;
-    s.dirty = false;
-}
-
-void Lifecycle::MergeAdded() {
-    auto& s = S();
-    CompactLive();
-    std::erase(s.added, nullptr);
-    if (s.added.empty()) return;
-    // Sequences rise in the order of adding, so a stable sort by execution order is enough.
-    std::stable_sort(s.added.begin(), s.added.end(), Before);
-    const size_t firstNew = s.live.size();
-    const bool appendOnly = firstNew == 0 || !Before(s.added.front(), s.live.back());
-    s.live.insert(s.live.end(), s.added.begin(), s.added.end());
-    s.added.clear();
-    if (!appendOnly) std::inplace_merge(s.live.begin(), s.live.begin() + firstNew, s.live.end(), Before);
-    for (size_t i = appendOnly ? firstNew : 0; i < s.live.size(); ++i) {
-        s.live[i]->listed_ = Component::Listed::Live;
-        s.live[i]->listSlot_ = i;
-    }
-}
-
 void Lifecycle::ReportException(Component& component, const char* hook, const char* what) {
     const std::string objectName = component.IsDestroyRequested() ? std::string("?") : component.Name();
     Log::Error("Exception in {}.{} on '{}': {}", component.TypeName(), hook, objectName, what);
 }
 
-// Frees what was destroyed while hooks ran. A destructor may destroy more: take it in batches.
 void Lifecycle::ReleaseDead() {
-    auto& s = S();
-    for (int round = 0; !s.deadComponents.empty() || !s.deadObjects.empty(); ++round) {
-        if (round == kMaxReleaseRounds) {
-            Log::Error("Freeing destroyed objects: destructors kept destroying more after {} rounds; the rest is "
-                       "freed later", kMaxReleaseRounds);
-            break;
-        }
-        auto components = std::move(s.deadComponents);
-        auto objects = std::move(s.deadObjects);
-        s.deadComponents.clear();
-        s.deadObjects.clear();
-        for (auto& c : components) c.reset();
-        for (auto& o : objects) o.reset();  // children were queued before their parents
-    }
-    deadWaiting_ = !s.deadComponents.empty() || !s.deadObjects.empty();
+    auto& destroys = S().destroys;
+    destroys.ReleaseDead();
+    deadWaiting_ = destroys.HasDead();
 }
 
 void Lifecycle::OnComponentAdded(Component& component) {
@@ -117,9 +62,7 @@ void Lifecycle::OnComponentAdded(Component& component) {
     if (component.GetGameObject().IsDestroyRequested()) component.MarkDestroyRequested();
     component.executionOrder_ = ExecutionOrder::Get(component.TypeName());
     component.sequence_ = ++s.nextSequence;
-    component.listed_ = Component::Listed::Added;
-    component.listSlot_ = s.added.size();
-    s.added.push_back(&component);
+    s.components.Add(component);
     component.awaitingAwake_ = true;
     s.awaitingAwake.push_back(&component);
     if (s.suspended == 0) Flush();
@@ -136,7 +79,7 @@ void Lifecycle::Flush() {
         std::vector<Component*> batch;
         batch.swap(s.awaitingAwake);
         for (Component* c : batch) c->awaitingAwake_ = false;
-        std::stable_sort(batch.begin(), batch.end(), Before);
+        std::stable_sort(batch.begin(), batch.end(), LiveComponentList::Before);
         std::vector<Ref<Component>> refs(batch.begin(), batch.end());
         for (auto& ref : refs) {
             Component* c = ref.Get();
@@ -204,95 +147,65 @@ void Lifecycle::OnEnabledChanged(Component& c) {
     }
 }
 
+namespace {
+
+bool Updating(const Component& c) { return c.IsActiveAndEnabled() && c.IsStarted(); }
+bool ActiveAndEnabled(const Component& c) { return c.IsActiveAndEnabled(); }
+bool Awoken(const Component& c) { return c.IsAwake(); }
+
+}  // namespace
+
 void Lifecycle::RunFixedUpdate() {
-    PassGuard guard;
-    auto& live = S().live;
-    const size_t n = live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live[i];
-        if (c && c->onEnableState_ && c->started_) Invoke(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
-    }
+    S().components.Broadcast(Updating, [](Component& c) { Invoke(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void Lifecycle::RunStarts() {
     auto& s = S();
-    {
-        PassGuard guard;
-        for (int round = 0; s.pendingStarts > 0; ++round) {
-            if (round == kMaxStartRounds) {
-                Log::Error("Start: components kept adding components after {} rounds; the rest start next frame",
-                           kMaxStartRounds);
-                break;
-            }
-            const size_t n = s.live.size();
-            for (size_t i = 0; i < n; ++i) {
-                Component* c = s.live[i];
-                if (!c || !c->startPending_ || !c->onEnableState_) continue;
-                c->startPending_ = false;
-                c->started_ = true;
-                --s.pendingStarts;
-                Invoke(*c, "Start", [&] { c->Start(); });
-            }
-            if (s.added.empty()) break;
-            // Components added by a Start get theirs in this frame too.
-            MergeAdded();
+    for (int round = 0; s.pendingStarts > 0; ++round) {
+        if (round == kMaxStartRounds) {
+            Log::Error("Start: components kept adding components after {} rounds; the rest start next frame",
+                       kMaxStartRounds);
+            break;
         }
+        const bool added = s.components.Broadcast([](const Component& c) { return c.startPending_ && c.onEnableState_; },
+                               [&](Component& c) {
+                                   c.startPending_ = false;
+                                   c.started_ = true;
+                                   --s.pendingStarts;
+                                   Invoke(c, "Start", [&] { c.Start(); });
+                               });
+        // Components added by a Start get theirs in this frame too.
+        if (!added) break;
     }
 }
 
 void Lifecycle::RunUpdate() {
-    auto& s = S();
-    PassGuard guard;
-    const size_t n = s.live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = s.live[i];
-        if (c && c->onEnableState_ && c->started_) Invoke(*c, "Update", [&] { c->Update(); });
-    }
+    S().components.Broadcast(Updating, [](Component& c) { Invoke(c, "Update", [&] { c.Update(); }); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    PassGuard guard;
-    auto& live = S().live;
-    const size_t n = live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live[i];
-        if (c && c->onEnableState_ && c->started_) Invoke(*c, "LateUpdate", [&] { c->LateUpdate(); });
-    }
+    S().components.Broadcast(Updating, [](Component& c) { Invoke(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
 void Lifecycle::SendApplicationPause(bool paused) {
-    PassGuard guard;
-    auto& live = S().live;
-    const size_t n = live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live[i];
-        if (c && c->onEnableState_) Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-    }
+    S().components.Broadcast(ActiveAndEnabled, [&](Component& c) {
+        Invoke(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void Lifecycle::SendApplicationFocus(bool focused) {
-    PassGuard guard;
-    auto& live = S().live;
-    const size_t n = live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live[i];
-        if (c && c->onEnableState_) Invoke(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
-    }
+    S().components.Broadcast(ActiveAndEnabled, [&](Component& c) {
+        Invoke(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
 }
 
 void Lifecycle::SendApplicationQuit() {
-    PassGuard guard;
-    auto& live = S().live;
-    const size_t n = live.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live[i];
-        if (c && c->awoken_) Invoke(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    }
+    S().components.Broadcast(Awoken, [](Component& c) { Invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void Lifecycle::Destroy(GameObject& object) {
     if (object.IsDestroyRequested()) return;
-    S().destroyObjects.emplace_back(&object);
+    S().destroys.Queue(object);
     ForEachInHierarchy(object, [](GameObject& go) {
         go.MarkDestroyRequested();
         for (auto& c : go.components_) c->MarkDestroyRequested();
@@ -306,7 +219,7 @@ void Lifecycle::Destroy(Component& component) {
         return;
     }
     component.MarkDestroyRequested();
-    S().destroyComponents.emplace_back(&component);
+    S().destroys.Queue(component);
 }
 
 void Lifecycle::RemoveFromLists(Component* c) {
@@ -315,12 +228,7 @@ void Lifecycle::RemoveFromLists(Component* c) {
         c->startPending_ = false;
         --s.pendingStarts;
     }
-    auto& list = c->listed_ == Component::Listed::Live ? s.live : s.added;
-    if (c->listed_ != Component::Listed::No && c->listSlot_ < list.size() && list[c->listSlot_] == c) {
-        list[c->listSlot_] = nullptr;
-        if (&list == &s.live) s.dirty = true;
-    }
-    c->listed_ = Component::Listed::No;
+    s.components.Remove(*c);
     if (c->awaitingAwake_) {
         c->awaitingAwake_ = false;
         std::erase(s.awaitingAwake, c);
@@ -357,7 +265,7 @@ void Lifecycle::DestroyImmediate(Component& component) {
     auto owned = std::move(*it);
     list.erase(it);
     owned->KillLifeToken();
-    S().deadComponents.push_back(std::move(owned));
+    S().destroys.Bury(std::move(owned));
     deadWaiting_ = true;
 }
 
@@ -424,7 +332,7 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
         go->KillLifeToken();
         if (Scene* scene = go->GetScene()) {
             if (auto owned = scene->Release(go)) {
-                s.deadObjects.push_back(std::move(owned));
+                s.destroys.Bury(std::move(owned));
                 deadWaiting_ = true;
             }
         }
@@ -433,20 +341,16 @@ void Lifecycle::DestroyImmediate(GameObject& object) {
 
 void Lifecycle::ProcessPendingDestroys() {
     auto& s = S();
-    for (int round = 0; !s.destroyComponents.empty() || !s.destroyObjects.empty(); ++round) {
+    for (int round = 0; s.destroys.HasQueued(); ++round) {
         if (round == kMaxPendingDestroyRounds) {
             Log::Error("Destroy: destroys kept queueing destroys after {} rounds; the rest go next frame",
                        kMaxPendingDestroyRounds);
             break;
         }
-        auto components = std::move(s.destroyComponents);
-        s.destroyComponents.clear();
-        for (auto& ref : components) {
+        for (auto& ref : s.destroys.TakeComponents()) {
             if (auto* c = ref.Get()) DestroyImmediate(*c);
         }
-        auto objects = std::move(s.destroyObjects);
-        s.destroyObjects.clear();
-        for (auto& ref : objects) {
+        for (auto& ref : s.destroys.TakeObjects()) {
             if (auto* go = ref.Get()) DestroyImmediate(*go);
         }
     }
@@ -461,16 +365,11 @@ void Lifecycle::Resume() {
 
 bool Lifecycle::IsSuspended() { return S().suspended > 0; }
 
-size_t Lifecycle::LiveComponentCount() {
-    size_t n = 0;
-    for (auto* c : S().live) n += c ? 1 : 0;
-    for (auto* c : S().added) n += c ? 1 : 0;
-    return n;
-}
+size_t Lifecycle::LiveComponentCount() { return S().components.Count(); }
 
 void Lifecycle::Reset() {
-    ReleaseDead();
     auto& s = S();
+    s.destroys.Clear();
     auto orders = std::move(s.executionOrders);
     s = LifecycleState{};
     s.executionOrders = std::move(orders);
@@ -478,24 +377,10 @@ void Lifecycle::Reset() {
     deadWaiting_ = false;
 }
 
-void ExecutionOrder::Set(const std::string& typeName, int order) { Orders()[typeName] = order; }
+void ExecutionOrder::Set(const std::string& typeName, int order) { S().executionOrders.Set(typeName, order); }
 
-int ExecutionOrder::Get(const std::string& typeName) {
-    auto& orders = Orders();
-    if (auto it = orders.find(typeName); it != orders.end()) return it->second;
-    // Namespaced classes may be listed by their plain name.
-    const size_t colon = typeName.rfind("::");
-    if (colon != std::string::npos) {
-        if (auto it = orders.find(typeName.substr(colon + 2)); it != orders.end()) return it->second;
-    }
-    return 0;
-}
+int ExecutionOrder::Get(const std::string& typeName) { return S().executionOrders.Get(typeName); }
 
-void ExecutionOrder::Clear() { Orders().clear(); }
-
-bool Lifecycle::Before(const Component* a, const Component* b) {
-    if (a->executionOrder_ != b->executionOrder_) return a->executionOrder_ < b->executionOrder_;
-    return a->sequence_ < b->sequence_;
-}
+void ExecutionOrder::Clear() { S().executionOrders.Clear(); }
 
 }  // namespace engine

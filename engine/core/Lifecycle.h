@@ -55,14 +55,12 @@ public:
     }
 
 private:
-    friend struct LifecyclePass;
-    static void ReleaseDead();
+    // How deep the main thread is in engine-called user code: a property of the call stack, not
+    // of an engine's state (engines never nest), and read around every hook, so kept inline.
     static inline int hookDepth_ = 0;
-    static inline bool deadWaiting_ = false;  // destroyed objects wait for the hooks to return
+    static inline bool deadWaiting_ = false;  // the destroy queue holds objects to free
+    static void ReleaseDead();
     static void Flush();
-    static bool Before(const Component* a, const Component* b);
-    static void MergeAdded();
-    static void CompactLive();
     static void RemoveFromLists(Component* c);
     static void TearDown(Component& c);
 };

@@ -13,11 +13,6 @@ Time::State& S() { return EngineState::Current().time; }
 
 Time::State& Time::Mutable() { return EngineState::Current().time; }
 
-void Time::Reset(const IClock* clock) {
-    Mutable() = State{};
-    Mutable().clock = clock;
-}
-
 // The fixed step is counted in scaled time (the loop runs one per fixedDeltaTime of scaled time),
 // so it is already the scaled length of a step; scaling it again would slow fixed motion twice.
 float Time::DeltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }

@@ -24,7 +24,7 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
 
-    // Written by the engine loop only.
+    // Written only through TimeDriver: the engine loop, and tests that step frames by hand.
     struct State {
         float deltaTime = 0.f;
         float unscaledDeltaTime = 0.f;
@@ -38,8 +38,10 @@ public:
         int targetFrameRate = -1;
         const class IClock* clock = nullptr;
     };
+
+private:
+    friend class TimeDriver;
     static State& Mutable();
-    static void Reset(const class IClock* clock);
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/data/Resources.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/ResourcesCache.h"
 #include "engine/platform/Content.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
@@ -19,18 +20,7 @@
 namespace engine {
 namespace {
 
-struct Cache {
-    std::unordered_map<std::string, std::unique_ptr<Asset>> assets;
-    std::unordered_map<std::string, std::unique_ptr<TemplateTree>> templates;
-    std::set<std::string> loading;  // templates being read, to catch one that nests itself
-    Subscription shutdown;
-};
-
-Cache& C() {
-    static auto* cache = new Cache();
-    if (!cache->shutdown.IsActive()) cache->shutdown = Engine::OnUnloadAssets.Subscribe([] { Resources::UnloadAll(); });
-    return *cache;
-}
+ResourcesCache& C() { return *EngineState::Current().resources; }
 
 std::string LastSegment(const std::string& path) {
     const size_t slash = path.rfind('/');

@@ -1,6 +1,6 @@
 #include "engine/di/ProjectContext.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -12,6 +12,7 @@
 #include "engine/di/Installer.h"
 #include "engine/di/InstallerRunner.h"
 #include "engine/di/MonoInstaller.h"
+#include "engine/di/ProjectContextState.h"
 #include "engine/di/ScriptableObjectInstaller.h"
 
 #include <exception>
@@ -19,28 +20,13 @@
 namespace engine {
 namespace {
 
-struct State {
-    std::unique_ptr<ProjectContext> instance;
-    std::vector<ProjectContext::PreInstallHook> hooks;
-    Subscription shutdown;
-};
-
-State& S() {
-    static auto* s = new State();
-    return *s;
-}
-
-void WatchShutdown() {
-    auto& s = S();
-    if (!s.shutdown.IsActive()) s.shutdown = Engine::OnShutdown.Subscribe([] { ProjectContext::Reset(); });
-}
+ProjectContextState& S() { return *EngineState::Current().project; }
 
 }  // namespace
 
 ProjectContext& ProjectContext::Instance() {
     auto& s = S();
     if (s.instance) return *s.instance;
-    WatchShutdown();
     s.instance.reset(new ProjectContext());
     // Published before installing, so an installer that asks for the context gets this one.
     ProjectContext& context = *s.instance;
@@ -66,7 +52,6 @@ void ProjectContext::AddPreInstallHook(PreInstallHook hook) {
         return;
     }
     if (!hook) return;
-    WatchShutdown();
     s.hooks.push_back(std::move(hook));
 }
 

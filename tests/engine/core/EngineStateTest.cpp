@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/motion/TweenManager.h"
 #include "engine/motion/reactive/ReactiveScheduler.h"
 #include "engine/motion/reactive/Streams.h"
@@ -63,4 +64,23 @@ TEST(EngineStateTest, TwoEnginesOneAfterTheOtherShareNothing) {
     EXPECT_EQ(timerFired, 0);
     leftOver.reset();  // its loop is gone: removing it touches nothing
     second.Step(0.1f);
+}
+
+// Set-up made before an engine starts goes to the engine that starts next, and only to it; the
+// project context it builds goes away with it.
+TEST(EngineStateTest, TheProjectContextAndItsHooksBelongToOneEngine) {
+    int hookRuns = 0;
+    engine::ProjectContext::AddPreInstallHook([&](engine::ProjectContext&) { ++hookRuns; });
+    {
+        engine::ManualClock clock;
+        engine::Engine first(clock);
+        engine::ProjectContext::Instance();
+        EXPECT_EQ(hookRuns, 1);
+        EXPECT_TRUE(engine::ProjectContext::HasInstance());
+    }
+    engine::ManualClock clock;
+    engine::Engine second(clock);
+    EXPECT_FALSE(engine::ProjectContext::HasInstance());
+    engine::ProjectContext::Instance();
+    EXPECT_EQ(hookRuns, 1) << "a hook runs for the project context of the engine it was handed to only";
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeDriver.h"
 #include "engine/motion/reactive/CompositeDisposable.h"
 #include "engine/motion/reactive/ReactiveProperty.h"
 #include "engine/motion/reactive/ReactiveScheduler.h"
@@ -21,18 +22,15 @@ class ReactiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ReactiveScheduler::Reset();
-        Time::Reset(nullptr);
+        TimeDriver::Reset(nullptr, Time::kDefaultFixedDeltaTime);
     }
     void TearDown() override {
         ReactiveScheduler::Reset();
-        Time::Reset(nullptr);
+        TimeDriver::Reset(nullptr, Time::kDefaultFixedDeltaTime);
     }
     // One frame through the player loop: FrameStart, then Update, with `dt` unscaled seconds.
     void Frame(float dt = 0.25f) {
-        auto& s = Time::Mutable();
-        s.unscaledDeltaTime = dt;
-        s.deltaTime = dt * s.timeScale;
-        ++s.frameCount;
+        TimeDriver::BeginFrame(dt);
         PlayerLoop::Run(FramePhase::FrameStart);
         PlayerLoop::Run(FramePhase::Update);
     }

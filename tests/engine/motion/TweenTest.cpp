@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TweenModes,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTiming, FixedTweensMoveOnlyInFixedStepsByTheFixedStep) {
-    Time::Mutable().fixedDeltaTime = 0.02f;
+    ASSERT_EQ(Time::FixedDeltaTime(), 0.02f);
     MoveX(1.f, 1.f).SetUpdate(TweenUpdateMode::Fixed);
     Frame(0.5f);
     EXPECT_EQ(x_, 0.f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeDriver.h"
 #include "engine/motion/TweenManager.h"
 
 #include <gtest/gtest.h>
@@ -16,29 +17,25 @@ class TweenTestFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         TweenManager::Reset();
-        Time::Reset(nullptr);
+        TimeDriver::Reset(nullptr, Time::kDefaultFixedDeltaTime);
     }
     void TearDown() override {
         TweenManager::Reset();
-        Time::Reset(nullptr);
+        TimeDriver::Reset(nullptr, Time::kDefaultFixedDeltaTime);
     }
 
     // One frame's Update phase with `dt` unscaled seconds.
     void Frame(float dt) {
-        auto& s = Time::Mutable();
-        s.unscaledDeltaTime = dt;
-        s.deltaTime = dt * s.timeScale;
-        ++s.frameCount;
+        TimeDriver::BeginFrame(dt);
         PlayerLoop::Run(FramePhase::Update);
     }
     void Frames(int count, float dt) {
         for (int i = 0; i < count; ++i) Frame(dt);
     }
     void FixedStep() {
-        auto& s = Time::Mutable();
-        s.inFixedStep = true;
+        TimeDriver::BeginFixedStep();
         PlayerLoop::Run(FramePhase::FixedStep);
-        s.inFixedStep = false;
+        TimeDriver::EndFixedStep();
     }
 
     float x_ = 0.f;

@@ -10,6 +10,7 @@
 #include "gameplay/BezieControll.h"
 #include "gameplay/Bone.h"
 #include "gameplay/BonusStage.h"
+#include "gameplay/ButtonTaptic.h"
 #include "gameplay/BreakingObstacle.h"
 #include "gameplay/BreakingObstaclePart.h"
 #include "gameplay/CameraFollower.h"
@@ -49,7 +50,10 @@
 #include "gameplay/RandomDanceAnimation.h"
 #include "gameplay/SantaHumanInfo.h"
 #include "gameplay/SnowMan.h"
+#include "gameplay/SoundChecker.h"
+#include "gameplay/SoundManger.h"
 #include "gameplay/Stage.h"
+#include "gameplay/Taptics.h"
 #include "gameplay/TargetCircle.h"
 #include "gameplay/TutorialAnimation.h"
 #include "gameplay/UsualSequenceChallenge.h"
@@ -121,4 +125,10 @@ void RegisterGameplayTypes() {
 
     // level generator
     ComponentRegistry::Register<Generator>("Generator");
+
+    // sound and haptic feedback
+    ComponentRegistry::Register<SoundManger>("SoundManger");
+    ComponentRegistry::Register<SoundChecker>("SoundChecker");
+    ComponentRegistry::Register<Taptics>("Taptics");
+    ComponentRegistry::Register<ButtonTaptic>("ButtonTaptic");
 }

@@ -1,6 +1,7 @@
 #include "engine/core/EngineState.h"
 
 #include "engine/anim/AnimatorControllerCache.h"
+#include "engine/audio/AudioClipCache.h"
 #include "engine/data/ResourcesCache.h"
 #include "engine/di/ProjectContextState.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 EngineState::EngineState()
     : resources(std::make_unique<ResourcesCache>()),
       controllers(std::make_unique<anim::AnimatorControllerCache>()),
+      audioClips(std::make_unique<audio::AudioClipCache>()),
       project(std::make_unique<ProjectContextState>()) {
     // Setup done before any engine ran (the build list and scene builder, the execution orders
     // from the project settings) is where every engine starts from. Pre-install hooks are handed
@@ -29,6 +31,7 @@ EngineState::~EngineState() {
     reactive.reset();
     tweens.reset();
     project.reset();
+    audioClips.reset();
     controllers.reset();
     resources.reset();
     http.DropAll();

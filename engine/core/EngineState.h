@@ -16,6 +16,7 @@ namespace engine {
 struct ResourcesCache;
 struct ProjectContextState;
 namespace anim { struct AnimatorControllerCache; }
+namespace audio { struct AudioClipCache; }
 
 // Everything one engine keeps: built in the order of the members below, destroyed in the
 // reverse order, so each part can rely on the ones above it. The static facades (Time,
@@ -41,6 +42,7 @@ public:
     // Loaded assets outlive the project context, whose services may read them as they dispose.
     std::unique_ptr<ResourcesCache> resources;
     std::unique_ptr<anim::AnimatorControllerCache> controllers;
+    std::unique_ptr<audio::AudioClipCache> audioClips;
     std::unique_ptr<ProjectContextState> project;
     // These register their systems in the player loop above as they are built.
     std::unique_ptr<TweenManager> tweens;

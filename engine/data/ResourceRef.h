@@ -22,10 +22,13 @@ public:
     std::string& MutablePath() { return path_; }
     bool Empty() const { return path_.empty(); }
 
-    // Null when empty or when the resource cannot be loaded (that logs an error).
+    // Null when empty or when the resource cannot be loaded (that logs an error). A type that
+    // is not a template nor a data asset loads through its own static LoadResource(path).
     auto Get() const {
         if constexpr (std::is_same_v<T, GameObject>) {
             return path_.empty() ? nullptr : Resources::LoadTemplate(path_);
+        } else if constexpr (requires(const std::string& p) { T::LoadResource(p); }) {
+            return path_.empty() ? decltype(T::LoadResource(path_)){} : T::LoadResource(path_);
         } else {
             return path_.empty() ? nullptr : Resources::Load<T>(path_);
         }

@@ -1,5 +1,6 @@
 #include "engine/data/Resources.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
@@ -110,6 +111,7 @@ void Resources::UnloadAll() {
     auto& cache = C();
     cache.assets.clear();
     cache.templates.clear();
+    audio::AudioClip::ClearCache();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,7 @@ namespace engine {
 void RegisterRenderTypes() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<AudioListener>("AudioListener");
+    ComponentRegistry::Register<audio::AudioSource>("AudioSource");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// Registers the camera, audio listener and render data components and the material asset
+// Registers the camera, audio listener, audio source and render data components and the material asset
 // with the component registry.
 void RegisterRenderTypes();
 

@@ -27,6 +27,7 @@
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/GameplayTypes.h"
 #include "services/ServicesTypes.h"
+#include "ui/UIPanels.h"
 
 #include <atomic>
 #include <csignal>
@@ -63,6 +64,7 @@ bool PrepareGame(const AppOptions& options) {
     RegisterGameDataTypes();
     RegisterGameplayTypes();
     RegisterServicesTypes();
+    UIPanels::Register();
 
     engine::ProjectSettings::Load();
     if (!engine::SceneLoader::Install()) {

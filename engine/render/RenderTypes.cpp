@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraStackData.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +17,7 @@ namespace engine {
 
 void RegisterRenderTypes() {
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<CameraStackData>("CameraStackData");
     ComponentRegistry::Register<AudioListener>("AudioListener");
     ComponentRegistry::Register<audio::AudioSource>("AudioSource");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");

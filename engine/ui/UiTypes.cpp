@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Button>("Button");

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Orvik::Core::UI {
+class UIPanel;
+}
+
+namespace Orvik::Modules::Core::Ui::Scripts::Signals {
+
+// Fired by a panel when its show starts.
+struct ShowPanelSignal {
+    Orvik::Core::UI::UIPanel* Panel = nullptr;
+};
+
+}  // namespace Orvik::Modules::Core::Ui::Scripts::Signals

@@ -24,12 +24,15 @@ bool IsLogLevel(std::string_view text) {
 
 std::string Usage() {
     return "usage: zesto-run [--data-dir DIR] [--headless] [--frames N] [--seed N] [--log-level LEVEL] [--autoplay]\n"
+           "                 [--start-scene NAME]\n"
            "  --data-dir DIR     where preferences and caches live\n"
            "  --headless         run without a window\n"
            "  --frames N         run N frames, then quit\n"
            "  --seed N           seed of the engine random\n"
            "  --log-level LEVEL  trace, debug, info, warning, error or off\n"
-           "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)";
+           "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)\n"
+           "  --start-scene NAME the start scene: loader (the framework's loading steps, the default) or\n"
+           "                     splash (the game's own splash, no loading steps)";
 }
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv) {
@@ -74,6 +77,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.seed = n;
+        } else if (arg == "--start-scene") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                std::fprintf(stderr, "zesto-run: --start-scene needs a name (loader or splash)\n");
+                return std::nullopt;
+            }
+            options.startScene = std::string(*v);
         } else if (arg == "--log-level") {
             auto v = value(arg);
             if (!v) return std::nullopt;

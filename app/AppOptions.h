@@ -13,6 +13,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string logLevel = "info";
     bool autoplay = false;  // a scripted player plays the levels
+    std::string startScene = "loader";  // which start scene stands at build index 0 (content/Scenes/build.json)
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/Autoplay.h"
+#include "app/StartScenes.h"
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@
 #include "gameplay/GameplayTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UIPanels.h"
+#include "ui/splash/SplashTypes.h"
 
 #include <atomic>
 #include <csignal>
@@ -64,6 +66,7 @@ bool PrepareGame(const AppOptions& options) {
     RegisterGameDataTypes();
     RegisterGameplayTypes();
     RegisterServicesTypes();
+    RegisterSplashTypes();
     UIPanels::Register();
 
     engine::ProjectSettings::Load();
@@ -71,6 +74,7 @@ bool PrepareGame(const AppOptions& options) {
         engine::Log::Error("No build scenes: nothing to run");
         return false;
     }
+    if (!StartScenes::Use(options.startScene)) return false;
     Orvik::RunFrameworkStartupHooks();
     return true;
 }

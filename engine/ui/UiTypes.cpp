@@ -5,8 +5,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,8 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
 }
 
 }  // namespace engine::ui

@@ -29,6 +29,7 @@
 #include "gameplay/GameplayTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UIPanels.h"
+#include "ui/menu/MenuTypes.h"
 #include "ui/splash/SplashTypes.h"
 
 #include <atomic>
@@ -68,6 +69,7 @@ bool PrepareGame(const AppOptions& options) {
     RegisterServicesTypes();
     RegisterSplashTypes();
     UIPanels::Register();
+    RegisterMenuTypes();
 
     engine::ProjectSettings::Load();
     if (!engine::SceneLoader::Install()) {

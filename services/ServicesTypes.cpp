@@ -14,6 +14,7 @@
 #include "services/analytics/FirebaseAnalyticsManager.h"
 #include "services/analytics/OrvikAdsData.h"
 #include "services/analytics/OrvikAdsInstaller.h"
+#include "services/crosspromo/CrossPromoConfig.h"
 #include "services/notifications/NotificationManager.h"
 
 void RegisterServicesTypes() {
@@ -36,6 +37,9 @@ void RegisterServicesTypes() {
     ComponentRegistry::Register<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
     ComponentRegistry::RegisterAsset<Orvik::Analytics::Appsflyer::Configs::AppsFlyerConfig>("AppsFlyerConfig");
     ComponentRegistry::RegisterAsset<OrvikAdsData>("OrvikAdsData");
+
+    // cross-promotion
+    ComponentRegistry::RegisterAsset<Vantreo::CrossPromo::Configuration::CrossPromoConfig>("CrossPromoConfig");
 
     // notifications
     ComponentRegistry::Register<NotificationManager>("NotificationManager");

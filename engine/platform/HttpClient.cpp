@@ -64,6 +64,11 @@ void Fail(Transfer& t, HttpResult result, std::string error) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const size_t bytes = size * count;
+    t.bodyBytes += bytes;
+    if (t.request.maxBodyBytes > 0 && t.bodyBytes > t.request.maxBodyBytes) {
+        t.tooLarge = true;
+        return 0;
+    }
     if (t.file && !t.bodyDecided) {
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -95,6 +100,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         const size_t text = code == std::string_view::npos ? code : line.find(' ', code + 1);
         if (text != std::string_view::npos) t.response.statusDescription = std::string(line.substr(text + 1));
         t.bodyDecided = false;
+        t.bodyBytes = 0;
         return bytes;
     }
     const size_t colon = line.find(':');
@@ -112,6 +118,7 @@ HttpResult ResultOf(CURLcode code, const Transfer& t) {
         case CURLE_OPERATION_TIMEDOUT:
             return HttpResult::Timeout;
         case CURLE_WRITE_ERROR:
+            if (t.tooLarge) return HttpResult::ProtocolError;
             return t.fileFailed ? HttpResult::FileError : HttpResult::ConnectionError;
         case CURLE_ABORTED_BY_CALLBACK:
             return HttpResult::Aborted;
@@ -135,6 +142,11 @@ void Complete(Transfer& t, CURLcode code) {
         t.response.url = url;
     }
 
+    if (code != CURLE_OK && t.tooLarge) {
+        Fail(t, HttpResult::ProtocolError,
+             "the body is longer than " + std::to_string(t.request.maxBodyBytes) + " bytes");
+        return;
+    }
     if (code != CURLE_OK) {
         const std::string text = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
         Fail(t, ResultOf(code, t), t.fileFailed ? "could not write " + t.request.downloadPath + ": " + text : text);

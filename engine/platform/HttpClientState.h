@@ -30,6 +30,8 @@ struct HttpClientState {
         bool bodyDecided = false;  // whether this answer's body goes to the file was settled
         bool bodyToFile = false;
         bool fileFailed = false;
+        bool tooLarge = false;
+        size_t bodyBytes = 0;
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
         ~Transfer() {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/HttpHeaders.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,9 @@ struct HttpRequest {
     // When set, a successful body is written to this file (through "<file>.part", so a failed
     // download leaves an earlier file as it was) and HttpResponse::body stays empty.
     std::string downloadPath;
+    // A body longer than this many bytes (after decoding) ends the transfer with ProtocolError;
+    // 0 takes any length.
+    size_t maxBodyBytes = 0;
 };
 
 }  // namespace engine

@@ -361,5 +361,25 @@ TEST(HttpEscapeTest, QueryValuesArePercentEncoded) {
     for (const auto& c : cases) EXPECT_EQ(HttpClient::EscapeQueryValue(c.in), c.out) << c.in;
 }
 
+TEST_F(HttpClientTest, ABodyOverItsLimitEndsAsAProtocolErrorAndWritesNoFile) {
+    HttpRequest request = Get(Url("/large"));
+    request.maxBodyBytes = 1000;
+    const HttpResponse inMemory = Fetch(request);
+    EXPECT_EQ(inMemory.result, HttpResult::ProtocolError);
+    EXPECT_NE(inMemory.error.find("1000 bytes"), std::string::npos) << inMemory.error;
+
+    TempFolder folder;
+    request.downloadPath = folder.File("large.txt");
+    const HttpResponse toFile = Fetch(request);
+    EXPECT_EQ(toFile.result, HttpResult::ProtocolError);
+    EXPECT_FALSE(std::filesystem::exists(request.downloadPath));
+    EXPECT_FALSE(std::filesystem::exists(request.downloadPath + ".part"));
+
+    request.maxBodyBytes = kLargeBody.size();
+    const HttpResponse exact = Fetch(request);
+    EXPECT_EQ(exact.result, HttpResult::Success) << exact.error;
+    EXPECT_TRUE(TempFolder::Read(request.downloadPath) == kLargeBody);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
+#include "engine/platform/HttpResponse.h"
+#include "services/crosspromo/cache/CacheEntity.h"
+#include "services/crosspromo/cache/CrossPromoCachePrimer.h"
+#include "services/crosspromo/cache/CrossPromoCacheStorage.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantreo::CrossPromo::Cache {
+
+// Keeps the banner videos on disk and fresh. At start it lists the folder, drops the videos
+// the configuration no longer names and then downloads or revalidates (by entity tag) every
+// video through one queue: one download at a time, each started at least
+// kDownloadSpacingSeconds after the one before. A download lands in the cache only after a
+// complete 2xx reply; an error reply never replaces a cached video.
+class CrossPromoCacheController {
+public:
+    static constexpr double kDownloadSpacingSeconds = 10.0;
+
+    explicit CrossPromoCacheController(std::shared_ptr<CrossPromoCacheStorage> cacheStorageStorage);
+    ~CrossPromoCacheController();
+    CrossPromoCacheController(const CrossPromoCacheController&) = delete;
+    CrossPromoCacheController& operator=(const CrossPromoCacheController&) = delete;
+
+    // Once per controller; later calls do nothing. Completes before it returns; the queue
+    // goes on in later frames.
+    void InitAsync(CrossPromoCachePrimer& cachePrimer);
+    // The local file of a video, or none while it is not cached (a download is then queued).
+    std::optional<std::string> GetFromCache(const std::string& bannerUrl);
+
+    // Raised on the main thread with the address once its video has been downloaded and stored.
+    engine::Event<const std::string&> OnCacheUpdated;
+
+    bool IsInitialized() const { return isInitialized; }
+    const std::map<std::string, CacheEntity>& Registry() const { return cacheRegistry; }
+    // Addresses waiting for their download, and whether one is running now.
+    size_t QueuedCount() const { return queue_.size(); }
+    bool IsDownloading() const { return downloading_; }
+
+    // Only http and https addresses are downloaded.
+    static bool IsDownloadableUrl(const std::string& url);
+
+private:
+    void WarmUp(CrossPromoCachePrimer& cachePrimer);
+    void ScheduleDownloadQueue(const std::vector<std::string>& urls);
+    void RemoveObsoleteEntities(const std::vector<std::string>& excludeUrls);
+    void DownloadToCacheAsync(const std::string& url);
+    void Enqueue(const std::string& url, bool first);
+    void Pump();
+    void DownloadFileAsync(const std::string& url, const std::string& etag);
+    void OnDownloaded(const std::string& url, const std::string& etag, const std::string& incoming,
+                      const engine::HttpResponse& reply);
+    void CacheResponseAsync(const std::string& url, const std::string& incoming, const engine::HttpResponse& reply);
+    void ForgetIfNotCached(const std::string& url);
+
+    bool isInitialized = false;
+    std::mutex initLock;
+    std::shared_ptr<CrossPromoCacheStorage> cacheStorageStorage;
+    std::map<std::string, CacheEntity> cacheRegistry;
+
+    std::deque<std::string> queue_;
+    bool downloading_ = false;
+    double nextStartAt_ = 0.0;
+    bool anyStarted_ = false;
+    uint64_t downloadNumber_ = 0;
+    engine::Subscription pump_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Vantreo::CrossPromo::Cache

@@ -12,12 +12,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
 void RegisterRenderTypes() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<CameraStackData>("CameraStackData");
+    ComponentRegistry::Register<video::VideoPlayer>("VideoPlayer");
     ComponentRegistry::Register<AudioListener>("AudioListener");
     ComponentRegistry::Register<audio::AudioSource>("AudioSource");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");

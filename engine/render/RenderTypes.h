@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Registers the camera, audio listener, audio source and render data components and the material asset
+// Registers the camera, audio listener, audio source, video player and render data components and the
+// material asset
 // with the component registry.
 void RegisterRenderTypes();
 

@@ -14,7 +14,11 @@
 #include "services/analytics/FirebaseAnalyticsManager.h"
 #include "services/analytics/OrvikAdsData.h"
 #include "services/analytics/OrvikAdsInstaller.h"
+#include "services/crosspromo/AppsFlyerTrackerCallbacks.h"
+#include "services/crosspromo/BannersManager.h"
 #include "services/crosspromo/CrossPromoConfig.h"
+#include "services/crosspromo/CrossPromoView.h"
+#include "services/crosspromo/CustomAppsFlyerTrackerCallbacks.h"
 #include "services/notifications/NotificationManager.h"
 
 void RegisterServicesTypes() {
@@ -40,6 +44,11 @@ void RegisterServicesTypes() {
 
     // cross-promotion
     ComponentRegistry::RegisterAsset<Vantreo::CrossPromo::Configuration::CrossPromoConfig>("CrossPromoConfig");
+    ComponentRegistry::Register<Vantreo::CrossPromo::CrossPromoView>("CrossPromoView");
+    ComponentRegistry::Register<Managers::BannersManager>("BannersManager");
+    ComponentRegistry::Register<AppsFlyerTrackerCallbacks>("AppsFlyerTrackerCallbacks");
+    ComponentRegistry::Register<Vantreo::CrossPromo::Analytics::CustomAppsFlyerTrackerCallbacks>(
+        "CustomAppsFlyerTrackerCallbacks");
 
     // notifications
     ComponentRegistry::Register<NotificationManager>("NotificationManager");

@@ -1,6 +1,9 @@
 #include "sdk/attribution/Attribution.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HttpClient.h"
+#include "sdk/attribution/IStoreLinkReceiver.h"
 #include "sdk/common/SettingsFile.h"
 
 namespace sdk {
@@ -11,11 +14,15 @@ AttributionSettings AttributionSettings::FromJson(const nlohmann::json& fields, 
     ReadSetting(fields, "conversionDelaySeconds", s.conversionDelaySeconds, source);
     ReadSetting(fields, "conversionFails", s.conversionFails, source);
     ReadSetting(fields, "conversionError", s.conversionError, source);
+    ReadSetting(fields, "crossPromoLinkBase", s.crossPromoLinkBase, source);
+    ReadSetting(fields, "storeLinkDelaySeconds", s.storeLinkDelaySeconds, source);
+    ReadSetting(fields, "stopped", s.stopped, source);
     if (!s.conversionData.is_object()) {
         engine::Log::Error("{}: conversionData must be an object; using none", source);
         s.conversionData = nlohmann::json::object();
     }
     if (s.conversionDelaySeconds < 0.0) s.conversionDelaySeconds = 0.0;
+    if (s.storeLinkDelaySeconds < 0.0) s.storeLinkDelaySeconds = 0.0;
     return s;
 }
 
@@ -68,7 +75,39 @@ void Attribution::LogAdRevenue(const std::string& networkName, const std::string
     revenues_.push_back({networkName, mediationNetwork, revenue, currency, values});
 }
 
+void Attribution::RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
+                                               const TextMap& values) {
+    crossPromoImpressions_.push_back({appId, campaign, values, {}});
+}
+
+void Attribution::AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const TextMap& values,
+                                        engine::Ref<engine::Component> receiver) {
+    const std::string link = CrossPromoLink(appId, campaign, values);
+    crossPromoClicks_.push_back({appId, campaign, values, link});
+    answers_.After(settings_.storeLinkDelaySeconds, [receiver, link] {
+        auto* target = dynamic_cast<IStoreLinkReceiver*>(receiver.Get());
+        if (!target) {
+            engine::Log::Warning("Attribution: the receiver of a store link is gone; link dropped");
+            return;
+        }
+        target->onOpenStoreLinkGenerated(link);
+    });
+}
+
+std::string Attribution::CrossPromoLink(const std::string& appId, const std::string& campaign, const TextMap& values) const {
+    if (settings_.crossPromoLinkBase.empty()) return {};
+    using engine::HttpClient;
+    std::string link = settings_.crossPromoLinkBase + (settings_.crossPromoLinkBase.find('?') == std::string::npos ? "?" : "&");
+    link += "pid=af_cross_promotion&c=" + HttpClient::EscapeQueryValue(campaign) +
+            "&af_siteid=" + HttpClient::EscapeQueryValue(engine::Application::Identifier()) +
+            "&app_id=" + HttpClient::EscapeQueryValue(appId);
+    for (const auto& [key, value] : values) link += "&" + HttpClient::EscapeQueryValue(key) + "=" + HttpClient::EscapeQueryValue(value);
+    return link;
+}
+
 void Attribution::ClearRecords() {
+    crossPromoImpressions_.clear();
+    crossPromoClicks_.clear();
     events_.clear();
     revenues_.clear();
     sdkLog_.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "sdk/common/MainThreadAnswers.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +21,10 @@ struct AttributionSettings {
     double conversionDelaySeconds = 0.5;
     bool conversionFails = false;
     std::string conversionError = "no attribution data";
+    // Where the tracking links of cross-promotion clicks point; empty builds no link.
+    std::string crossPromoLinkBase;
+    double storeLinkDelaySeconds = 0.1;
+    bool stopped = false;
 
     static AttributionSettings FromJson(const nlohmann::json& fields, const std::string& source);
     static AttributionSettings LoadDefault();
@@ -37,6 +43,12 @@ public:
     struct SentEvent {
         std::string name;
         TextMap values;
+    };
+    struct CrossPromoCall {
+        std::string appId;
+        std::string campaign;
+        TextMap values;
+        std::string link;  // clicks: the tracking link handed to the receiver
     };
     struct Revenue {
         std::string networkName;
@@ -64,7 +76,20 @@ public:
     void LogAdRevenue(const std::string& networkName, const std::string& mediationNetwork, double revenue,
                       const std::string& currency, const TextMap& values);
 
+    // Cross-promotion.
+    void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign, const TextMap& values);
+    // Builds the click's tracking link and hands it, on the main thread at a later frame, to the
+    // receiver (a component implementing IStoreLinkReceiver) when that is still alive.
+    void AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const TextMap& values,
+                               engine::Ref<engine::Component> receiver);
+    bool IsStopped() const { return settings_.stopped; }
+    void Stop(bool stopped) { settings_.stopped = stopped; }
+    // The link for a click: the base, then pid, c, af_siteid and each value, percent-encoded.
+    std::string CrossPromoLink(const std::string& appId, const std::string& campaign, const TextMap& values) const;
+
     // What it was asked.
+    const std::vector<CrossPromoCall>& CrossPromoImpressions() const { return crossPromoImpressions_; }
+    const std::vector<CrossPromoCall>& CrossPromoClicks() const { return crossPromoClicks_; }
     bool IsDebug() const { return debug_; }
     bool IsInitialized() const { return initialized_; }
     bool IsStarted() const { return started_; }
@@ -95,6 +120,8 @@ private:
     std::vector<Revenue> revenues_;
     std::vector<int> adRevenueKinds_;
     std::vector<std::pair<std::string, std::string>> sdkLog_;
+    std::vector<CrossPromoCall> crossPromoImpressions_;
+    std::vector<CrossPromoCall> crossPromoClicks_;
     MainThreadAnswers answers_;
 };
 

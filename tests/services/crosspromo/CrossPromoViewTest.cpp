@@ -230,7 +230,8 @@ TEST_F(CrossPromoViewTest, AClickTracksOpensTheStoreRequestsTheTrackingLinkAndMo
     EXPECT_EQ(attributionSdk->CrossPromoClicks()[0].values.at("af_adset"), "set-" + package);
     EXPECT_EQ(attributionSdk->CrossPromoClicks()[0].values.at("af_ad"), "ad-" + package);
     EXPECT_EQ(opener->Urls()[0], "https://play.example.com/store?id=" + package) << "straight to the store";
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the tracking link request failed")) << "a failed tracking fetch is logged";
+    EXPECT_TRUE(StepUntil([&] { return log->Contains(engine::LogLevel::Error, "the tracking link request failed"); }))
+        << "a failed tracking fetch is logged";
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "webrequest status description InternalServerError"));
 
     // The slot moved to the other game, which plays once prepared while still shown.

@@ -57,6 +57,15 @@
 #include "gameplay/TargetCircle.h"
 #include "gameplay/TutorialAnimation.h"
 #include "gameplay/UsualSequenceChallenge.h"
+#include "gameplay/map/CloudParallax.h"
+#include "gameplay/map/Map.h"
+#include "gameplay/map/MapBall.h"
+#include "gameplay/map/MapCameraController.h"
+#include "gameplay/map/MapGenerator.h"
+#include "gameplay/map/MapNumber.h"
+#include "gameplay/map/MapStage.h"
+#include "gameplay/map/MapSwipeController.h"
+#include "gameplay/map/MapUI.h"
 
 // Shared by the gameplay areas: each registers its types in its own block, by small edits.
 void RegisterGameplayTypes() {
@@ -131,4 +140,15 @@ void RegisterGameplayTypes() {
     ComponentRegistry::Register<SoundChecker>("SoundChecker");
     ComponentRegistry::Register<Taptics>("Taptics");
     ComponentRegistry::Register<ButtonTaptic>("ButtonTaptic");
+
+    // level map
+    ComponentRegistry::Register<Map>("Map");
+    ComponentRegistry::Register<MapGenerator>("MapGenerator");
+    ComponentRegistry::Register<MapStage>("MapStage");
+    ComponentRegistry::Register<MapNumber>("MapNumber");
+    ComponentRegistry::Register<MapBall>("MapBall");
+    ComponentRegistry::Register<MapCameraController>("MapCameraController");
+    ComponentRegistry::Register<MapSwipeController>("MapSwipeController");
+    ComponentRegistry::Register<MapUI>("MapUI");
+    ComponentRegistry::Register<CloudParallax>("CloudParallax");
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "gameplay/BezieControll.h"
 
 #include <glm/glm.hpp>
 
@@ -22,35 +25,98 @@ public:
         glm::vec2 to{0.f};
     };
     static constexpr int kMoves = 6;
+    // Sideways steps of the search each side, and their width as a share of the screen.
+    static constexpr int kSteps = 6;
+    static constexpr float kStepWidth = 0.035f;
+    // How far inside the middle of the goal a player aims to beat the keeper, in metres.
+    static constexpr float kPostAim = 1.5f;
+    // A thumb lifts off less exactly than it moves: the release scatters this many times the
+    // wobble sideways, which is what makes a casual player miss a narrow gap.
+    static constexpr float kReleaseScatter = 6.f;
 
     ScriptedPlayer(engine::ui::EventSystem& events, uint32_t seed, float wobblePixels = 0.f)
         : events_(events), random_(seed), wobble_(wobblePixels) {}
 
-    // The drags of a small search (three lengths up the screen, sideways angles each side), the
-    // ones that point the ball straight at the goal first.
+    // The drags of a small search: three lengths up the screen and sideways offsets each side.
+    // The shot area's own tables tell where each drag sends the ball at the goal's depth; the
+    // first drags are the ones aimed as a player aims at a guarded goal, inside a post on the
+    // side nearer the ball's line first, then the other post, then the middle.
     static std::vector<Drag> Search(const glm::vec3& ball, const glm::vec3& goal) {
         const float width = static_cast<float>(engine::ui::Screen::Width());
         const float height = static_cast<float>(engine::ui::Screen::Height());
         const glm::vec2 from{width * 0.5f, height * 0.25f};
         const float ahead = std::max(goal.z - ball.z, 1.f);
-        const float slope = (goal.x - ball.x) / ahead;  // sideways per forward, toward the goal
+        const float across = goal.x - ball.x;
+        const float nearSide = across > 0.f ? -1.f : 1.f;  // the post nearer the ball's line
+        const std::vector<float> aims{across + nearSide * kPostAim, across - nearSide * kPostAim,
+                                      across + nearSide * kPostAim * 0.5f, across - nearSide * kPostAim * 0.5f, across};
+        const BezieControll* shot = ShotArea();
         std::vector<Drag> out;
         for (float length : {0.36f, 0.28f, 0.45f}) {
             const float up = height * length;
-            const float aim = slope * up;
-            std::vector<float> sideways;
-            for (int step = -6; step <= 6; ++step) sideways.push_back(aim + static_cast<float>(step) * width * 0.035f);
-            std::stable_sort(sideways.begin(), sideways.end(),
-                             [aim](float a, float b) { return std::abs(a - aim) < std::abs(b - aim); });
-            for (float side : sideways) out.push_back({from, from + glm::vec2(side, up)});
+            struct Candidate {
+                float side;
+                float x;
+                bool used;
+            };
+            std::vector<Candidate> candidates;
+            for (int step = -kSteps; step <= kSteps; ++step) {
+                const float side = static_cast<float>(step) * width * kStepWidth;
+                const float x = shot ? SidewaysAt(*shot, {side / width, up / height}, ahead) : side / up * ahead;
+                candidates.push_back({side, x, false});
+            }
+            const auto add = [&](Candidate& c) {
+                c.used = true;
+                out.push_back({from, from + glm::vec2(c.side, up)});
+            };
+            for (float aim : aims) {
+                Candidate* best = nullptr;
+                for (auto& c : candidates) {
+                    if (!c.used && (!best || std::abs(c.x - aim) < std::abs(best->x - aim))) best = &c;
+                }
+                if (best) add(*best);
+            }
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [across](const Candidate& a, const Candidate& b) { return std::abs(a.x - across) < std::abs(b.x - across); });
+            for (auto& c : candidates) {
+                if (!c.used) add(c);
+            }
         }
         return out;
+    }
+
+    // Where a drag of `drag` (fractions of the screen, y up) sends the ball sideways, relative to
+    // its start, by the time it is `ahead` further on: the curve the shot area makes of the drag,
+    // then straight on along its end.
+    static float SidewaysAt(const BezieControll& shot, const glm::vec2& drag, float ahead) {
+        const auto strength = [](float d, float max) { return max == 0.f ? 0.f : std::min(std::abs(d) / max, 1.f); };
+        const float cx = strength(drag.x, shot.maxXOffset);
+        const float cy = strength(drag.y, shot.maxYOffset);
+        const float side = drag.x >= 0.f ? 1.f : -1.f;
+        const BezieCurve& base = shot.bezieCurve;
+        const glm::vec2 p1{base.offsetForSecond.x - side * (shot.x2.GetOffsetByForce(cx) + shot.x2Angle.GetOffsetByForce(cy)),
+                           base.offsetForSecond.z + shot.z2.GetOffsetByForce(cx) + shot.z2Angle.GetOffsetByForce(cy)};
+        const glm::vec2 p2{base.offsetForThird.x - side * (shot.x3.GetOffsetByForce(cx) + shot.x3Angle.GetOffsetByForce(cy)),
+                           base.offsetForThird.z + shot.z3.GetOffsetByForce(cx) + shot.z3Angle.GetOffsetByForce(cy)};
+        if (ahead >= p2.y) {
+            const float run = p2.y - p1.y;
+            return run > 0.f ? p2.x + (ahead - p2.y) * (p2.x - p1.x) / run : p2.x;
+        }
+        float lo = 0.f, hi = 1.f;  // the curve's z grows with t for every drag of the tables
+        for (int i = 0; i < 30; ++i) {
+            const float t = 0.5f * (lo + hi);
+            const float z = 2.f * (1.f - t) * t * p1.y + t * t * p2.y;
+            (z < ahead ? lo : hi) = t;
+        }
+        const float t = 0.5f * (lo + hi);
+        return 2.f * (1.f - t) * t * p1.x + t * t * p2.x;
     }
 
     // Presses at the drag's start (wobbled); Step then moves once per frame and lifts.
     void Begin(const Drag& drag) {
         from_ = Wobble(drag.from);
         to_ = Wobble(drag.to);
+        if (wobble_ > 0.f) to_.x += std::normal_distribution<float>(0.f, wobble_ * kReleaseScatter)(random_);
         move_ = 0;
         events_.PointerDown(from_);
     }
@@ -71,6 +137,11 @@ public:
     }
 
 private:
+    // The shot area's tables as shipped (null when its template does not load).
+    static const BezieControll* ShotArea() {
+        const engine::GameObject* area = engine::Resources::LoadTemplate("Gameplay/ShotArea");
+        return area ? area->GetComponent<BezieControll>() : nullptr;
+    }
     glm::vec2 Wobble(const glm::vec2& point) {
         if (wobble_ <= 0.f) return point;
         std::normal_distribution<float> noise(0.f, wobble_);

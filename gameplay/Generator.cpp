@@ -15,6 +15,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/Stage.h"
 
+#include <fmt/ranges.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
@@ -347,6 +348,7 @@ std::vector<Stage*> Generator::GenerateAndInstantiateLevel(int levelNumber, Leve
     if (levelNumber >= static_cast<int>(pregeneratedStages.size()) - 1) SaveThisLastLevel(levelNumber);
     CreateGroundMesh();
     TryGenerateGameKey(levelNumber, levelType == LevelType::Bonus);
+    Log::Info("Generator: level {} stages {}", levelNumber, fmt::join(StagePaths(), " "));
     return Stages();
 }
 

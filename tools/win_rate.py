@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Runs zesto-run --autoplay with several seeds and sums up how the scripted player fared.
 
-Usage: tools/win_rate.py [--runs N] [--frames N] [--binary PATH]
+Usage: tools/win_rate.py [--runs N] [--frames N] [--binary PATH] [--first-seed N] [--quiet]
 
-Each run gets its own data folder, so every run starts at level 0. Prints one line per run and
-a total: levels played, won and lost, and the share of levels won.
+Each run gets its own data folder, so every run starts at level 0. Prints one line per run, a
+total (levels played, won and lost, and the share won), the share of the first ten levels won,
+and a table of stage attempts won by location and difficulty: a stage counts as attempted when
+the ball was kicked on it, won when its goal took the ball.
 """
 
 import argparse
+import collections
 import os
 import re
 import subprocess
@@ -15,34 +18,126 @@ import sys
 import tempfile
 
 ACCOUNT = re.compile(r"autoplay: levels played (\d+), won (\d+), lost (\d+)")
+STAGES = re.compile(r"Generator: level (\d+) stages (.*)$")
+START = re.compile(r"autoplay: level (\d+) \((\w+)\) with (\d+) stages")
+SHOT = re.compile(r"autoplay: level (\d+) stage (\d+) shot")
+STAGE_WON = re.compile(r"autoplay: level (\d+) stage (\d+) won")
+LEVEL_LOST = re.compile(r"autoplay: level (\d+) lost")
+LEVEL_WON = re.compile(r"autoplay: level (\d+) \((\w+)\) won")
+PATH = re.compile(r"Stages/(\w+)/(\w+?)(?:_\d+)?\.prefab")
+FIRST_LEVELS = 10
+DIFFICULTIES = ["Easy", "Medium", "Hard", "Bonus", "Special", "Challenge"]
+
+
+def kind_of(path):
+    match = PATH.search(path)
+    if not match:
+        return ("?", "?")
+    folder, name = match.groups()
+    if folder == "Special":
+        return ("Field", "Special")
+    if folder == "Challenges":
+        return ("Field", "Challenge")
+    return (folder, name)
+
+
+class Tally:
+    def __init__(self):
+        self.stages = collections.defaultdict(lambda: [0, 0])  # (location, difficulty) -> [tried, won]
+        self.templates = collections.defaultdict(lambda: [0, 0])  # stage path -> [tried, won]
+        self.first = [0, 0]  # first ten levels: [played, won]
+
+    def read(self, lines):
+        paths, level, tried = [], None, set()
+        for line in lines:
+            m = STAGES.search(line)
+            if m:
+                paths = m.group(2).split()
+                continue
+            m = START.search(line)
+            if m:
+                level, tried = int(m.group(1)), set()
+                if level < FIRST_LEVELS:
+                    self.first[0] += 1
+                continue
+            m = SHOT.search(line)
+            if m and int(m.group(1)) == level:
+                index = int(m.group(2))
+                if index not in tried and index < len(paths):
+                    tried.add(index)
+                    self.stages[kind_of(paths[index])][0] += 1
+                    self.templates[paths[index]][0] += 1
+                continue
+            m = STAGE_WON.search(line)
+            if m and int(m.group(1)) == level:
+                index = int(m.group(2))
+                if index < len(paths):
+                    if index not in tried:  # won without a shot line (a ball already under way)
+                        tried.add(index)
+                        self.stages[kind_of(paths[index])][0] += 1
+                        self.templates[paths[index]][0] += 1
+                    self.stages[kind_of(paths[index])][1] += 1
+                    self.templates[paths[index]][1] += 1
+                continue
+            m = LEVEL_WON.search(line)
+            if m and int(m.group(1)) == level and level < FIRST_LEVELS:
+                self.first[1] += 1
+
+    def table(self):
+        locations = sorted({loc for loc, _ in self.stages})
+        kinds = [d for d in DIFFICULTIES if any(d == k for _, k in self.stages)]
+        out = ["%-8s" % "" + "".join("%14s" % k for k in kinds) + "%14s" % "all"]
+        for loc in locations + ["all"]:
+            row = "%-8s" % loc
+            for k in kinds + ["all"]:
+                tried = won = 0
+                for (l, d), (t, w) in self.stages.items():
+                    if (loc == "all" or l == loc) and (k == "all" or d == k):
+                        tried, won = tried + t, won + w
+                row += "%14s" % ("%d/%d %3.0f%%" % (won, tried, 100.0 * won / tried) if tried else "-")
+            out.append(row)
+        return "\n".join(out)
 
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--frames", type=int, default=60 * 120)
     parser.add_argument("--binary", default=os.path.join(root, "build", "bin", "zesto-run"))
+    parser.add_argument("--quiet", action="store_true", help="no line per run")
+    parser.add_argument("--by-stage", action="store_true", help="also the share won of each stage template")
     args = parser.parse_args()
     if not os.path.isfile(args.binary):
         print("no %s: build it first (make build)" % args.binary, file=sys.stderr)
         return 2
 
     played = won = lost = 0
-    for seed in range(1, args.runs + 1):
+    tally = Tally()
+    for seed in range(args.first_seed, args.first_seed + args.runs):
         with tempfile.TemporaryDirectory(prefix="zesto-win-rate-") as data:
             result = subprocess.run([args.binary, "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
-                                     "--data-dir", data, "--log-level", "off"],
-                                    capture_output=True, text=True)
+                                     "--data-dir", data, "--log-level", "info"],
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         match = ACCOUNT.search(result.stdout)
         if result.returncode != 0 or not match:
             print("seed %d: the run failed (exit %d)" % (seed, result.returncode), file=sys.stderr)
             return 1
+        tally.read(result.stdout.splitlines())
         p, w, l = (int(g) for g in match.groups())
         played, won, lost = played + p, won + w, lost + l
-        print("seed %d: played %d, won %d, lost %d" % (seed, p, w, l))
+        if not args.quiet:
+            print("seed %d: played %d, won %d, lost %d" % (seed, p, w, l))
     share = 100.0 * won / played if played else 0.0
     print("total: played %d, won %d, lost %d (%.0f%% won)" % (played, won, lost, share))
+    fp, fw = tally.first
+    print("first %d levels: played %d, won %d (%.0f%% won)" % (FIRST_LEVELS, fp, fw, 100.0 * fw / fp if fp else 0.0))
+    print("stages won by location and difficulty (won/attempted):")
+    print(tally.table())
+    if args.by_stage:
+        for path, (t, w) in sorted(tally.templates.items()):
+            print("%-60s %4d/%-4d %3.0f%%" % (path, w, t, 100.0 * w / t))
     return 0
 
 

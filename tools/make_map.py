@@ -142,7 +142,7 @@ def main():
                 "numberPrefab": "Map/Number", "numberEffectPrefab": "Effects/KeyIdle",
                 "intermediateYPosition": -inter["height"] / 2, "intermediateStageInfos": infos, "stages": stage_paths,
                 "numberOffset": desc["numberOffset"], "leftXOffset": desc["goalOffsets"]["left"],
-                "rightXOffset": desc["goalOffsets"]["right"]}}],
+                "rightXOffset": desc["goalOffsets"]["right"], "seenDepth": desc["seenDepth"]}}],
              "children": [{"name": "Ground", "position": [-3000, 0, 0], "components": [
                  {"type": "MeshFilter", "fields": {}}, {"type": "MeshRenderer", "fields": {}}]}]},
             {"name": "Ball", "components": [{"type": "MapBall", "fields": {

@@ -26,6 +26,7 @@ KEEPER = "Humans/GoalKeeper"
 TARGET = "Targets/TargetCircle"
 OBSTACLES = {
     "Moving": "Obstacles/MovingObstacle",
+    "Wall": "Obstacles/MovingWall",
     "Rotating": "Obstacles/RotatingObstacle",
     "Circular": "Obstacles/CircularObstacle",
     "Breaking": "Obstacles/BreakingObstacle",
@@ -140,7 +141,8 @@ def build_stage(name, location, layout, desc, component="Stage", complexity=0, e
         if add(nested("Goal2", GOAL, [mirror_x(x2, location), 0, z2])):
             goals.append("#Goal2")
     if layout.get("keeper"):
-        add(nested("GoalKeeper", KEEPER, [gx, 0, gz - 0.8], [0, 180, 0]))
+        kx, kz = layout.get("keeperOffset", desc.get("keeperOffset", [0, -0.8]))
+        add(nested("GoalKeeper", KEEPER, [gx + mirror_x(kx, location), 0, gz + kz], [0, 180, 0]))
     for i, (x, z) in enumerate(layout.get("enemies", []), 1):
         add(nested("Enemy%d" % i, ENEMY, [mirror_x(x, location), 0, z], [0, 180, 0]))
     for i, (kind, x, z) in enumerate(layout.get("obstacles", []), 1):

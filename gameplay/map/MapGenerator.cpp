@@ -40,6 +40,7 @@ void MapGenerator::Fields(engine::FieldVisitor& v) {
     v.Field("numberOffset", numberOffset);
     v.Field("leftXOffset", leftXOffset);
     v.Field("rightXOffset", rightXOffset);
+    v.Field("seenDepth", seenDepth);
 }
 
 const engine::ResourceRef<engine::GameObject>* MapGenerator::PickTemplate(StageType type) {
@@ -208,8 +209,8 @@ void MapGenerator::Update() {
     const engine::Transform& view = camera->GetTransform();
     for (auto it = numberTransforms.begin(); it != numberTransforms.end();) {
         const engine::Transform* number = it->second.Get();
-        const float depth = number ? glm::dot(number->Position() - view.Position(), view.Forward()) : kSeenDepth + 1.f;
-        if (number && depth <= kSeenDepth) {
+        const float depth = number ? glm::dot(number->Position() - view.Position(), view.Forward()) : seenDepth + 1.f;
+        if (number && depth <= seenDepth) {
             ++scrolledLevels;
             engine::Log::Info("Map: levels scrolled {}", scrolledLevels);
             it = numberTransforms.erase(it);

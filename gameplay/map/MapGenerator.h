@@ -42,8 +42,6 @@ public:
     static constexpr float MAP_X_POSITION = 3000.f;
     // Where pieces stand while their meshes are taken for the ground.
     static constexpr float kGroundBuildX = 6000.f;
-    // Numbers within this depth of the camera count as seen.
-    static constexpr float kSeenDepth = 300.f;
 
     engine::Ref<engine::Camera> mapCamera;
     std::string numberDefaultMaterial;
@@ -57,6 +55,8 @@ public:
     glm::vec3 numberOffset{0.f};
     float leftXOffset = 0.f;
     float rightXOffset = 0.f;
+    // A number within this depth of the map camera counts as seen (world units along its view).
+    float seenDepth = 300.f;
 
 private:
     // A template of that location not used since the last change of location, when there is one.

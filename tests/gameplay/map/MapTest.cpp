@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
+#include "gameplay/Generator.h"
 #include "gameplay/HelperScripts.h"
 #include "gameplay/PlayerAnimation.h"
 #include "gameplay/map/CloudParallax.h"
@@ -334,25 +335,42 @@ TEST_F(MapTest, CloudLayersFollowTheCameraByTheirShare) {
     }
 }
 
-TEST_F(MapTest, OpeningAndClosingAreHeardAndCounted) {
-    Map* map = Map::Open(6);
+TEST_F(MapTest, OpeningForTheProgressShowsTheGeneratorsLevelsAndIsHeardAndCounted) {
+    const auto* levels = engine::Resources::LoadTemplate(Map::kGeneratorPath)->GetComponent<Generator>();
+    const int previous = levels->mapPreviousLevelsCount;
+    const int next = levels->mapNextLevelsCount;
+    ASSERT_GE(previous, 2);
+    constexpr int completed = 6;  // levels 0 to 5 are done; level 6 is the one to play
+    Map* map = Map::Open(completed);
     ASSERT_NE(map, nullptr);
     Frame();
     Frame();
     ASSERT_EQ(created, std::vector<Map*>{map});
-    ASSERT_FALSE(map->ExistedStages().empty());
-    // The generator's list: from the level before the next one to a few after it, the next
-    // level second; the map numbers them from 1.
-    EXPECT_EQ(map->CurrentLevelIndex(), 0 + 1 - 1 + map->CurrentLevelIndex());
+    // From the levels before the next one to a few after it; the next level's stage is the one
+    // at the generator's index less one, and the map numbers levels from 1.
+    ASSERT_EQ(map->ExistedStages().size(), static_cast<size_t>(previous + next - 1));
+    EXPECT_EQ(map->CurrentLevelIndex(), previous - 2);
+    // The numbers after the next level's are watched until they come into sight; once the
+    // opening flight has brought the camera to the next level, two of them are.
+    for (int i = 0; i < 60 * 15 && cameraReady == 0; ++i) Frame();
+    ASSERT_EQ(cameraReady, 1);
+    Frame();
+    const MapGenerator& generator = *map->Generator();
+    EXPECT_EQ(generator.ScrolledLevels(), 2);
+    ASSERT_EQ(generator.ScrolledLevels() + static_cast<int>(generator.NumberTransforms().size()), next);
+    ASSERT_FALSE(generator.NumberTransforms().empty());
+    EXPECT_EQ(generator.NumberTransforms().begin()->first, completed + 2 + generator.ScrolledLevels())
+        << "the next level is number " << completed + 1;
     const auto sent = Sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "MAP_OPEN"), sent.end());
+
     engine::Lifecycle::Destroy(map->GetGameObject());
     Frame();
     EXPECT_EQ(destroyed, 1);
     const auto& last = analytics->events.back();
     EXPECT_EQ(last.name, "MAP_CLOSED");
     ASSERT_EQ(last.parameters.count("levels_scrolled"), 1u);
-    EXPECT_GE(last.parameters.at("levels_scrolled").get<double>(), 0.0) << "a count of levels is never negative";
+    EXPECT_EQ(last.parameters.at("levels_scrolled").get<double>(), 0.0) << "no level was scrolled to beyond those in sight";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ struct Result {
     double p99 = 0.;
     int frames = 0;
     int humans = 0;
+    int flights = 0;  // kicks whose ball left the ground's spot
 };
 
 // The game scene's level rig: the managers a level needs, the level, its camera and the
@@ -125,6 +126,7 @@ public:
             BezieControll::OnBallDrag.Raise(true, shot);
             BezieControll::OnShot.Raise(true, shot);
             for (int i = 0; i < 120 && !InFlight(); ++i) engine.Step(kFrame);
+            if (InFlight()) ++result.flights;
             for (int frame = 0; frame < kFlightFrames; ++frame) {
                 const auto start = std::chrono::steady_clock::now();
                 engine.Step(kFrame);
@@ -175,6 +177,7 @@ void Print(const char* name, const Result& r) {
     fmt::print("== {}\n", name);
     fmt::print("frames: {}\n", r.frames);
     fmt::print("opponents: {}\n", r.humans);
+    fmt::print("kicks_in_flight: {} of {}\n", r.flights, kKicks);
     fmt::print("mean_ms_per_frame: {:.4f}\n", r.mean / 1000.);
     fmt::print("p99_ms_per_frame: {:.4f}\n", r.p99 / 1000.);
 }
@@ -194,6 +197,7 @@ int main(int, char**) {
             LevelRig rig(kHardStage);
             hard = rig.Run();
         }
+        if (hard.flights == 0 || empty.flights == 0) fmt::print("warning: a run kicked no ball into flight\n");
         emptyMeans.push_back(empty.mean);
         emptyP99.push_back(empty.p99);
         hardMeans.push_back(hard.mean);

@@ -28,6 +28,7 @@
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/GameplayTypes.h"
 #include "services/ServicesTypes.h"
+#include "ui/GameUiTypes.h"
 #include "ui/UIPanels.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/splash/SplashTypes.h"
@@ -66,6 +67,7 @@ bool PrepareGame(const AppOptions& options) {
     Orvik::RegisterFrameworkTypes();
     RegisterGameDataTypes();
     RegisterGameplayTypes();
+    RegisterGameUiTypes();
     RegisterServicesTypes();
     RegisterSplashTypes();
     UIPanels::Register();

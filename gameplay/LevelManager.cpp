@@ -14,6 +14,7 @@ void LevelManager::Fields(engine::FieldVisitor& v) {
     v.Field("level", level);
     v.Field("content", content);
     v.Field("gameKeyPrefab", gameKeyPrefab);
+    v.Field("levelForDailyReward", levelForDailyReward);
 }
 
 void LevelManager::Awake() {

@@ -23,6 +23,7 @@ class Stage;
 class LevelManager : public engine::Component {
 public:
     static constexpr const char* LAST_COMPLETED_CHALLENGE = "LastCompletedChallenge";
+    static constexpr int kDefaultLevelForDailyReward = 1;
 
     static LevelManager* Instance() { return instance_.Get(); }
 
@@ -53,6 +54,8 @@ public:
     // The location of the level in play (the open field when there is none).
     StageType CurrentStagesType() const { return level ? level->LevelLocationType() : StageType::Field; }
     bool IsMap() const { return isMap; }
+    // The completed levels from which the daily reward can be offered.
+    int LevelForDailyReward() const { return levelForDailyReward; }
     // The content asset; null (logged) when it is not set or cannot be loaded.
     const Conten* Content() const { return content.Get(); }
     // The key template that stages put on their goal; null when not set.
@@ -67,6 +70,7 @@ public:
     engine::Ref<Level> level;
     engine::ResourceRef<Conten> content;
     engine::ResourceRef<engine::GameObject> gameKeyPrefab;
+    int levelForDailyReward = kDefaultLevelForDailyReward;
 
 private:
     void ListenToLevel();

@@ -20,6 +20,7 @@ struct Settings {
     std::string productName = Application::kDefaultProductName;
     RuntimePlatform platform = RuntimePlatform::Desktop;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;
+    bool developmentBuild = false;
     std::string lastFailedFolder;
 };
 
@@ -76,6 +77,9 @@ void Application::SetProductName(std::string name) { Current().productName = std
 
 RuntimePlatform Application::Platform() { return Current().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { Current().platform = platform; }
+
+bool Application::IsDevelopmentBuild() { return Current().developmentBuild; }
+void Application::SetDevelopmentBuild(bool development) { Current().developmentBuild = development; }
 
 NetworkReachability Application::InternetReachability() { return Current().reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) { Current().reachability = reachability; }

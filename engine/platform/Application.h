@@ -36,6 +36,10 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static bool IsMobilePlatform() { return Platform() != RuntimePlatform::Desktop; }
 
+    // A build with the developer tools in it (default false, a release build).
+    static bool IsDevelopmentBuild();
+    static void SetDevelopmentBuild(bool development);
+
     // Default ReachableViaLocalArea. When NotReachable, HTTP requests fail without network I/O.
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);

@@ -11,6 +11,14 @@ class Camera : public Component {
 public:
     void Fields(FieldVisitor& v) override;
 
+    // A world point as screen pixels (origin bottom left) with z its depth in front of the
+    // camera along its forward axis; a point behind the camera has a negative z.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // The world point under a screen pixel at depth z (the inverse of the above).
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    // Half the view's height at depth 1 (perspective) or the half height itself (orthographic).
+    float HalfHeightAt(float depth) const;
+
     float fieldOfView = 60.f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;

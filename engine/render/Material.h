@@ -4,7 +4,9 @@
 
 #include <glm/glm.hpp>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -26,6 +28,18 @@ public:
     const std::string& Shader() const { return shader_; }
     void SetShader(std::string shader) { shader_ = std::move(shader); }
 
+    // Shader switches and named parameters, as shader effects read them.
+    void EnableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+    bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) > 0; }
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    // 0 when never set.
+    float GetFloat(const std::string& name) const;
+    void SetVector(const std::string& name, const glm::vec4& value) { vectors_[name] = value; }
+    // Zero when never set.
+    glm::vec4 GetVector(const std::string& name) const;
+    bool HasProperty(const std::string& name) const { return floats_.count(name) > 0 || vectors_.count(name) > 0; }
+
     // A copy with the same values, named "<name> (Instance)".
     std::shared_ptr<Material> Clone() const;
 
@@ -33,6 +47,9 @@ private:
     glm::vec4 color_{1.f, 1.f, 1.f, 1.f};
     std::string mainTexture_;
     std::string shader_ = "Standard";
+    std::set<std::string> keywords_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, glm::vec4> vectors_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/data/FieldVisitor.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +13,19 @@ namespace engine::ui {
 
 void Graphic::Awake() {
     if (!GetRectTransform()) GetGameObject().AddComponent<RectTransform>();
+}
+
+Material* Graphic::GetMaterial() {
+    if (material_) return material_.get();
+    const Material* shared = materialPath_.empty() ? nullptr : Resources::Load<Material>(materialPath_);
+    if (shared) {
+        material_ = shared->Clone();
+    } else {
+        material_ = std::make_shared<Material>();
+        material_->SetName("UI Default");
+        material_->SetShader("UI/Default");
+    }
+    return material_.get();
 }
 
 RectTransform* Graphic::GetRectTransform() const { return GetGameObject().GetComponent<RectTransform>(); }
@@ -39,6 +54,7 @@ bool Graphic::IsRaycastHit(const glm::vec2& point) const {
 void Graphic::GraphicFields(FieldVisitor& v) {
     v.Field("color", color_);
     v.Field("raycastTarget", raycastTarget_);
+    v.Field("material", materialPath_);
 }
 
 }  // namespace engine::ui

@@ -4,6 +4,13 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+#include <string>
+
+namespace engine {
+class Material;
+}
+
 namespace engine::ui {
 
 class Canvas;
@@ -18,6 +25,13 @@ public:
     void SetColor(const glm::vec4& color) { color_ = color; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+
+    // Alpha of the colour alone, the rest kept.
+    void SetAlpha(float alpha) { color_.a = alpha; }
+
+    // Its own copy of its material (the shared one named by `material`, else a plain UI
+    // material), made on first use, so effects can change it without touching other graphics.
+    Material* GetMaterial();
 
     RectTransform* GetRectTransform() const;
     // The nearest canvas above (or on) this object, or null.
@@ -34,6 +48,8 @@ protected:
 private:
     glm::vec4 color_{1.f, 1.f, 1.f, 1.f};
     bool raycastTarget_ = true;
+    std::string materialPath_;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
@@ -51,8 +52,14 @@ RectTransform::Frame RectTransform::ComputeFrame(int depth) const {
     Frame frame;
     if (IsRootCanvasRect()) {
         const Rect screen = Rect{0.f, 0.f, float(Screen::Width()), float(Screen::Height())};
+        // A scaler lays the canvas out in its reference units: the rect is the screen divided
+        // by the factor, drawn scaled up by it.
+        const CanvasScaler* scaler = GetGameObject().GetComponent<CanvasScaler>();
+        const float factor = scaler && scaler->Enabled() ? scaler->ScaleFactor() : 1.f;
+        const glm::vec2 size = screen.Size() / factor;
         frame.pivotWorld = screen.Min() + pivot_ * screen.Size();
-        frame.localRect = {-pivot_.x * screen.width, -pivot_.y * screen.height, screen.width, screen.height};
+        frame.scale = glm::vec2(factor);
+        frame.localRect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
         return frame;
     }
     Frame parent;
@@ -72,6 +79,31 @@ RectTransform::Frame RectTransform::ComputeFrame(int depth) const {
 }
 
 Rect RectTransform::GetRect() const { return ComputeFrame(0).localRect; }
+
+glm::vec2 RectTransform::ScreenPosition() const { return ComputeFrame(0).pivotWorld; }
+
+glm::vec2 RectTransform::ScreenToLocalPoint(const glm::vec2& screenPoint) const {
+    const Frame frame = ComputeFrame(0);
+    const glm::vec2 scale{frame.scale.x == 0.f ? 1.f : frame.scale.x, frame.scale.y == 0.f ? 1.f : frame.scale.y};
+    return (screenPoint - frame.pivotWorld) / scale;
+}
+
+glm::vec2 RectTransform::LocalToScreenPoint(const glm::vec2& localPoint) const {
+    const Frame frame = ComputeFrame(0);
+    return frame.pivotWorld + frame.scale * localPoint;
+}
+
+void RectTransform::SetScreenPosition(const glm::vec2& screenPoint) {
+    RectTransform* parent = IsRootCanvasRect() ? nullptr : ParentRectTransform();
+    const glm::vec2 current = ScreenPosition();
+    if (!parent) {
+        anchoredPosition_ += screenPoint - current;
+        return;
+    }
+    // The move in the parent's units: the parent's scale (and its parents') divides it out.
+    const glm::vec2 delta = parent->ScreenToLocalPoint(screenPoint) - parent->ScreenToLocalPoint(current);
+    anchoredPosition_ += delta;
+}
 
 Rect RectTransform::WorldRect() const {
     const Frame frame = ComputeFrame(0);

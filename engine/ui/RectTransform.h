@@ -33,6 +33,13 @@ public:
     Rect GetRect() const;
     // The rect in canvas space (screen pixels, origin bottom left), scale applied.
     Rect WorldRect() const;
+    // Where the pivot is on the screen (pixels, origin bottom left).
+    glm::vec2 ScreenPosition() const;
+    // Moves the anchored position so that the pivot lands on `screenPoint`.
+    void SetScreenPosition(const glm::vec2& screenPoint);
+    // A screen point in this rect's own units, relative to its pivot, and back.
+    glm::vec2 ScreenToLocalPoint(const glm::vec2& screenPoint) const;
+    glm::vec2 LocalToScreenPoint(const glm::vec2& localPoint) const;
     // The RectTransform of the parent object, or null when the parent has none.
     RectTransform* ParentRectTransform() const;
     bool IsRootCanvasRect() const;

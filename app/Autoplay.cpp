@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Instantiate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,12 @@
 #include "gameplay/Level.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Stage.h"
+#include "ui/core/TouchManager.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/DeadScreen.h"
+#include "ui/screens/UiManager.h"
 
 #include <fmt/format.h>
 
@@ -27,8 +34,12 @@ namespace {
 // Frames to let the game scene come up, and to let a finished level settle before the next.
 constexpr int kFramesBeforeFirstLevel = 30;
 constexpr int kFramesBetweenLevels = 60;
+// Frames a screen or popup is looked at before its button is tapped.
+constexpr int kFramesBeforeTap = 20;
 // Wobble of the scripted thumb, in pixels.
 constexpr float kWobblePixels = 6.f;
+// The first stage from which a loss can be revived (stages 0 and 1 restart).
+constexpr int kFirstRevivableStage = 2;
 
 const char* NameOf(LevelType type) {
     switch (type) {
@@ -44,6 +55,10 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
+int CompletedLevels(int fallback) {
+    return StatisticsManager::Instance() ? StatisticsManager::Instance()->LastCompletedLevel() : fallback;
+}
+
 }  // namespace
 
 Autoplay::Autoplay(engine::Engine& engine, uint32_t seed) : engine_(engine), seed_(seed) {}
@@ -57,27 +72,34 @@ std::string Autoplay::Account() const {
 bool Autoplay::SetUpRig() {
     if (!StatisticsManager::Instance()) return false;  // the game scene is not up yet
     manager_ = LevelManager::Instance();
-    if (!manager_) {
-        engine::GameObject* object = engine::Instantiate("Gameplay/LevelManager");
-        manager_ = object ? object->GetComponent<LevelManager>() : nullptr;
+    sceneBuildsLevels_ = manager_ && manager_->GetLevel() && manager_->GetGenerator();
+    if (sceneBuildsLevels_) {
+        level_ = manager_->GetLevel();
+        generator_ = manager_->GetGenerator();
+        events_ = engine::ui::EventSystem::Current();
+        if (!events_ && TouchManager::Instance()) events_ = TouchManager::Instance()->MainEventSystem();
+    } else {
+        if (!manager_) {
+            engine::GameObject* object = engine::Instantiate("Gameplay/LevelManager");
+            manager_ = object ? object->GetComponent<LevelManager>() : nullptr;
+        }
+        if (!manager_) {
+            Say("no level manager can be made; stopping");
+            return false;
+        }
+        level_ = manager_->GetLevel();
+        if (!level_) {
+            engine::GameObject* object = engine::Instantiate("Gameplay/Level");
+            level_ = object ? object->GetComponent<Level>() : nullptr;
+            manager_->level = level_.Get();
+        }
+        engine::GameObject* generatorObject = engine::Instantiate("Gameplay/Generator");
+        generator_ = generatorObject ? generatorObject->GetComponent<Generator>() : nullptr;
+        engine::Instantiate("Gameplay/GameCamera");
+        if (engine::GameObject* aim = engine::Instantiate("Gameplay/Aim"); aim && level_) level_->aim = aim->GetComponent<::Aim>();
+        engine::GameObject* eventObject = engine::Instantiate("Gameplay/AutoplayInput");
+        events_ = eventObject ? eventObject->GetComponentInChildren<engine::ui::EventSystem>() : nullptr;
     }
-    if (!manager_) {
-        Say("no level manager can be made; stopping");
-        return false;
-    }
-    level_ = manager_->GetLevel();
-    if (!level_) {
-        engine::GameObject* object = engine::Instantiate("Gameplay/Level");
-        level_ = object ? object->GetComponent<Level>() : nullptr;
-        manager_->level = level_.Get();
-    }
-    engine::GameObject* generatorObject = engine::Instantiate("Gameplay/Generator");
-    generator_ = generatorObject ? generatorObject->GetComponent<Generator>() : nullptr;
-    engine::Instantiate("Gameplay/GameCamera");
-    if (engine::GameObject* aim = engine::Instantiate("Gameplay/Aim"); aim && level_) level_->aim = aim->GetComponent<::Aim>();
-
-    engine::GameObject* eventObject = engine::Instantiate("Gameplay/AutoplayInput");
-    events_ = eventObject ? eventObject->GetComponentInChildren<engine::ui::EventSystem>() : nullptr;
     if (!level_ || !generator_ || !events_) {
         Say("the level, the generator or the shot input cannot be made; stopping");
         return false;
@@ -92,20 +114,40 @@ bool Autoplay::SetUpRig() {
     subscriptions_.push_back(Level::OnLevelLosed.Subscribe([this] {
         Say(fmt::format("level {} lost", levelNumber_));
         ++levelsLost_;
+        lastWon_ = false;
         phase_ = Phase::LevelOver;
         waitFrames_ = kFramesBetweenLevels;
     }));
     subscriptions_.push_back(LevelManager::OnLevelCompleted.Subscribe([this](LevelType type) {
         Say(fmt::format("level {} ({}) won", levelNumber_, NameOf(type)));
         ++levelsWon_;
+        lastWon_ = true;
         phase_ = Phase::LevelOver;
         waitFrames_ = kFramesBetweenLevels;
     }));
+    if (sceneBuildsLevels_) {
+        subscriptions_.push_back(LevelManager::OnLevelCreated.Subscribe([this](const std::vector<Stage*>&) { OnLevelCreated(); }));
+        subscriptions_.push_back(UiManager::OnScreenShown.Subscribe(
+            [](ScreenType type) { Say(fmt::format("screen {}", ScreenTypeName(type))); }));
+        subscriptions_.push_back(PopupManager::OnPopupOpened.Subscribe(
+            [](PopupType type) { Say(fmt::format("popup {}", PopupTypeName(type))); }));
+        subscriptions_.push_back(LevelManager::OnChainStep.Subscribe([](const std::string& step) { Say("chain: " + step); }));
+    }
     return true;
 }
 
+void Autoplay::OnLevelCreated() {
+    levelNumber_ = CompletedLevels(levelsWon_);
+    levelType_ = manager_ ? manager_->CurrentLevelType() : LevelType::Game;
+    ++levelsPlayed_;
+    Say(fmt::format("level {} ({}) with {} stages", levelNumber_, NameOf(levelType_),
+                    manager_ ? manager_->CurrentStagesCount() : 0));
+    phase_ = Phase::Aiming;
+    waitFrames_ = 0;
+}
+
 void Autoplay::StartLevel() {
-    levelNumber_ = StatisticsManager::Instance() ? StatisticsManager::Instance()->LastCompletedLevel() : levelsWon_;
+    levelNumber_ = CompletedLevels(levelsWon_);
     generator_->ResetGenerator();
     LevelType type = LevelType::Game;
     const std::vector<Stage*> stages = generator_->GenerateAndInstantiateLevel(levelNumber_, type);
@@ -117,6 +159,12 @@ void Autoplay::StartLevel() {
 }
 
 void Autoplay::Aim() {
+    if (TouchManager::IsInputDisabled()) return;  // a screen is still coming in
+    // A player waits for the next screen before touching the level again.
+    if (const UiManager* ui = UiManager::Instance(); ui && sceneBuildsLevels_) {
+        const BaseScreen* screen = ui->CurrentScreen();
+        if (!screen || screen->IsHiding() || screen->GetScreenType() != ui->RequestedScreen()) return;
+    }
     Level* level = level_.Get();
     Ball* ball = level ? level->CurrentBall() : nullptr;
     if (!ball || !level->IsShotAvailable()) return;
@@ -126,16 +174,87 @@ void Autoplay::Aim() {
     const Stage* stage = stages[static_cast<size_t>(index)].Get();
     if (stage->FootballGoals().empty() || !stage->FootballGoals().front()) return;
     const glm::vec3 goal = stage->FootballGoals().front()->GetTransform().Position();
-    const auto search = ScriptedPlayer::Search(ball->GetTransform().Position(), goal);
     lastShot_ = {levelNumber_, index};
     int& attempt = attempts_[lastShot_];
-    const auto& drag = search[static_cast<size_t>(attempt) % search.size()];
     ++attempt;
     ++shots_;
-    Say(fmt::format("level {} stage {} shot {}: drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", levelNumber_, index, attempt,
-                    drag.from.x, drag.from.y, drag.to.x, drag.to.y));
+    ScriptedPlayer::Drag drag;
+    // Once per run, on a stage a loss there can be revived from, the thumb slips: the ball goes
+    // wide, the lose screen comes, and the player revives.
+    if (sceneBuildsLevels_ && revives_ == 0 && index >= kFirstRevivableStage && levelType_ == LevelType::Game) {
+        const float width = static_cast<float>(engine::ui::Screen::Width());
+        const float height = static_cast<float>(engine::ui::Screen::Height());
+        drag = {{width * 0.5f, height * 0.25f}, {width * 0.05f, height * 0.3f}};
+        --attempt;  // the miss does not use up a drag of the search
+        Say(fmt::format("level {} stage {} shot {}: the thumb slips", levelNumber_, index, attempt + 1));
+    } else {
+        const auto search = ScriptedPlayer::Search(ball->GetTransform().Position(), goal);
+        drag = search[static_cast<size_t>(attempt - 1) % search.size()];
+        Say(fmt::format("level {} stage {} shot {}: drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", levelNumber_, index,
+                        attempt, drag.from.x, drag.from.y, drag.to.x, drag.to.y));
+    }
     player_->Begin(drag);
     phase_ = Phase::Dragging;
+}
+
+bool Autoplay::TapFirstButton(engine::GameObject& root) {
+    for (auto* button : root.GetComponentsInChildren<engine::ui::Button>()) {
+        if (!button->IsInteractable()) continue;
+        if (player_->Tap(button->GetGameObject())) {
+            Say(fmt::format("tap {}", button->GetGameObject().Name()));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Autoplay::Answer() {
+    if (TouchManager::IsInputDisabled()) return;  // a show or hide is under way
+    if (--waitFrames_ > 0) return;
+    waitFrames_ = kFramesBeforeTap;
+
+    // A popup first: it is on top.
+    if (PopupManager* popups = PopupManager::Instance()) {
+        const auto open = popups->ActivePopups();
+        if (!open.empty()) {
+            if (!TapFirstButton(open.back()->GetGameObject())) {
+                Say(fmt::format("popup {} has no button to tap; closing it", PopupTypeName(open.back()->GetPopupType())));
+                open.back()->Hide();
+            }
+            return;
+        }
+    }
+    UiManager* ui = UiManager::Instance();
+    BaseScreen* screen = ui ? ui->CurrentScreen() : nullptr;
+    if (!screen || screen->IsHiding() || !manager_) return;
+    switch (screen->GetScreenType()) {
+        case ScreenType::End:
+        case ScreenType::BonusEnd:
+        case ScreenType::ChallengeEnd:
+            if (TapFirstButton(screen->GetGameObject())) return;
+            Say("next level");
+            ui->OnNextLevel();
+            manager_->OnNextLevel();
+            return;
+        case ScreenType::Dead:
+            if (revives_ == 0) {
+                ++revives_;
+                Say("revive");
+                DeadScreen::OnReborn.Raise();
+                phase_ = Phase::Aiming;
+                return;
+            }
+            Say("restart");
+            DeadScreen::OnRestart.Raise();
+            return;
+        case ScreenType::Restart:
+            if (TapFirstButton(screen->GetGameObject())) return;
+            Say("restart");
+            ui->OnRestartNew();
+            manager_->OnRestartNew();
+            return;
+        default: return;
+    }
 }
 
 void Autoplay::Tick() {
@@ -146,7 +265,13 @@ void Autoplay::Tick() {
                 waitFrames_ = 0;
                 return;
             }
-            phase_ = Phase::Starting;
+            if (sceneBuildsLevels_) {
+                // The scene built its first level before the rig was up.
+                if (manager_->CurrentStagesCount() > 0) OnLevelCreated();
+                else phase_ = Phase::LevelOver;
+            } else {
+                phase_ = Phase::Starting;
+            }
             return;
         case Phase::Starting: StartLevel(); return;
         case Phase::Aiming: Aim(); return;
@@ -154,7 +279,11 @@ void Autoplay::Tick() {
             if (player_->Step()) phase_ = Phase::Aiming;
             return;
         case Phase::LevelOver:
-            if (--waitFrames_ <= 0) phase_ = Phase::Starting;
+            if (!sceneBuildsLevels_) {
+                if (--waitFrames_ <= 0) phase_ = Phase::Starting;
+                return;
+            }
+            Answer();
             return;
     }
 }

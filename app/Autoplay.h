@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
 #include "gameplay/LevelType.h"
+#include "ui/popups/PopupType.h"
+#include "ui/screens/ScreenType.h"
 
 #include <cstdint>
 #include <map>
@@ -21,12 +23,15 @@ class Generator;
 class Level;
 class LevelManager;
 class ScriptedPlayer;
+class BaseScreen;
+class BasePopup;
 
 namespace app {
 
-// Plays the game headless once its game scene is up: builds each level with the generator,
-// hands it to the level in play and shoots with a scripted player's drags through the shot
-// area, one line per shot and per stage and level outcome.
+// Plays the game headless once its game scene is up. The scene's level manager builds the
+// levels; the scripted player shoots with drags through the shot area, taps the end screens'
+// and popups' buttons through the event system, revives once on the lose screen, and the run
+// prints one line per level, shot, outcome, screen and popup shown.
 class Autoplay {
 public:
     Autoplay(engine::Engine& engine, uint32_t seed);
@@ -45,6 +50,10 @@ private:
     bool SetUpRig();
     void StartLevel();
     void Aim();
+    // Between levels: answers the screen or popup that waits for the player.
+    void Answer();
+    bool TapFirstButton(engine::GameObject& root);
+    void OnLevelCreated();
 
     engine::Engine& engine_;
     uint32_t seed_;
@@ -54,12 +63,16 @@ private:
     int levelsPlayed_ = 0;
     int levelsWon_ = 0;
     int levelsLost_ = 0;
+    int revives_ = 0;
     int shots_ = 0;  // every drag made
     // Drags tried per level and stage, so a replayed level tries the next drags of the search.
     std::map<std::pair<int, int>, int> attempts_;
     std::pair<int, int> lastShot_{-1, -1};  // level and stage of the last drag
     int levelNumber_ = 0;
     LevelType levelType_ = LevelType::None;
+    // The level manager builds the levels itself (the game scene has one).
+    bool sceneBuildsLevels_ = false;
+    bool lastWon_ = false;
 
     engine::Ref<LevelManager> manager_;
     engine::Ref<Level> level_;

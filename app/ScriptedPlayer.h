@@ -129,6 +129,9 @@ public:
         events_.PointerUp(to_);
         return true;
     }
+    // A tap on a button (or anything clickable) at its centre, through the event system: a
+    // covered or locked button does not get it. Returns whether the tap reached it.
+    bool Tap(engine::GameObject& target) { return events_.Click(target); }
     // The whole drag, stepping the engine a frame after each move.
     void Play(engine::Engine& engine, const Drag& drag, float frame = 1.f / 60.f) {
         Begin(drag);

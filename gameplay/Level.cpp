@@ -1,5 +1,7 @@
 #include "gameplay/Level.h"
 
+#include "gameplay/Generator.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -60,6 +62,7 @@ void Level::Awake() {
     subscriptions.push_back(BonusStage::OnNeedResetLevel.Subscribe([this](Stage* stage) { OnNeedResetLevel(stage); }));
     subscriptions.push_back(ChallengeStage::OnNeedResetLevel.Subscribe([this](Stage* stage) { OnNeedResetLevel(stage); }));
     subscriptions.push_back(Stage::OnCoinsCollected.Subscribe([this](int count) { rewardedCoinsCount += count; }));
+    subscriptions.push_back(Generator::OnStageReset.Subscribe([this](Stage* fresh) { StageReset(fresh); }));
     SubscribeProfile();
 }
 

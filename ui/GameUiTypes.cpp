@@ -8,14 +8,32 @@
 #include "ui/core/TouchManager.h"
 #include "ui/core/UIShineMaterialProperties.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/BuyHumanPopup.h"
+#include "ui/popups/ChallengeWelcomePopup.h"
+#include "ui/popups/DailyPopup.h"
+#include "ui/popups/GameKeyPopup.h"
+#include "ui/popups/MissionPopup.h"
+#include "ui/popups/PrizePopup.h"
+#include "ui/popups/RateUsPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/CoinAnimation.h"
+#include "ui/screens/UiManager.h"
 
 void RegisterGameUiTypes() {
     engine::ComponentRegistry::Register<TouchManager>("TouchManager");
     engine::ComponentRegistry::Register<PopupManager>("PopupManager");
     engine::ComponentRegistry::Register<BaseScreen>("BaseScreen");
     engine::ComponentRegistry::Register<BasePopup>("BasePopup");
+    engine::ComponentRegistry::Register<UiManager>("UiManager");
+    engine::ComponentRegistry::Register<CoinAnimation>("CoinAnimation");
+    engine::ComponentRegistry::Register<PrizePopup>("PrizePopup");
+    engine::ComponentRegistry::Register<BuyHumanPopup>("BuyHumanPopup");
+    engine::ComponentRegistry::Register<RateUsPopup>("RateUsPopup");
+    engine::ComponentRegistry::Register<ChallengeWelcomePopup>("ChallengeWelcomePopup");
+    engine::ComponentRegistry::Register<DailyPopup>("DailyPopup");
+    engine::ComponentRegistry::Register<MissionPopup>("MissionPopup");
+    engine::ComponentRegistry::Register<GameKeyPopup>("GameKeyPopup");
     engine::ComponentRegistry::Register<BaseAnimation>("BaseAnimation");
     engine::ComponentRegistry::Register<FadeAnimation>("FadeAnimation");
     engine::ComponentRegistry::Register<LocalMoveAnimation>("LocalMoveAnimation");

@@ -147,6 +147,7 @@ bool PopupManager::ShowPopup(PopupType popupType, std::function<void()> hidedCal
         } release{self, popupRef};
         if (hidedCallback) hidedCallback();
     };
+    OnPopupOpened.Raise(popupType);
     popup->Show(std::move(info), std::move(callback));
     return true;
 }

@@ -57,6 +57,8 @@ public:
 
     // Raised for every request, also one that is then refused.
     static inline engine::Event<> OnPopupShow;
+    // A popup was made and shown (its type), for the run's transcript.
+    static inline engine::Event<PopupType> OnPopupOpened;
 
     // Templates made in code (tests), searched after the listed ones.
     void AddPopupTemplate(const engine::GameObject* prototype);

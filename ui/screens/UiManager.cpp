@@ -1,0 +1,396 @@
+#include "ui/screens/UiManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/data/FieldVisitor.h"
+#include "engine/data/Instantiate.h"
+#include "engine/di/Container.h"
+#include "engine/motion/TweenManager.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Screen.h"
+#include "framework/ads/IAds.h"
+#include "game_data/remote_options/RemoteConfigManager.h"
+#include "game_data/statistics/StatisticsManager.h"
+#include "gameplay/Level.h"
+#include "gameplay/LevelManager.h"
+#include "ui/core/TouchManager.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/ChallengeWelcomePopup.h"
+#include "ui/popups/PopupManager.h"
+#include "game_data/profile/IUserProfileModel.h"
+#include "game_data/shop/CoinCurrency.h"
+#include "gameplay/PoolManager.h"
+#include "ui/screens/CoinAnimation.h"
+#include "ui/screens/CoinShares.h"
+#include "ui/screens/DeadScreen.h"
+#include "ui/screens/EndScreenInfo.h"
+
+#include <algorithm>
+
+namespace {
+// The restart screen shows the skip button from this many completed levels on.
+constexpr int kLevelsForSkipAfterRestart = 3;
+}  // namespace
+
+void UiManager::Inject(engine::Container& container) {
+    container_ = &container;
+    containerAlive_ = container.AliveToken();
+    m_ads = container.TryResolve<Orvik::Core::Platform::Interfaces::IAds>();
+}
+
+void UiManager::Awake() {
+    instance_ = this;
+    subscriptions_.push_back(LevelManager::OnLevelCreated.Subscribe([this](const std::vector<Stage*>& stages) { OnLevelCreated(stages); }));
+    subscriptions_.push_back(Level::OnLevelLosed.Subscribe([this] { OnLevelLosed(); }));
+    subscriptions_.push_back(Level::OnGameStart.Subscribe([this] { HideCurrentAndShow(ScreenType::Game); }));
+    subscriptions_.push_back(Level::OnMenuAimingStopped.Subscribe([this] { HideCurrentAndShow(ScreenType::Menu); }));
+    subscriptions_.push_back(DeadScreen::OnRestart.Subscribe([this] {
+        const LevelManager* levels = LevelManager::Instance();
+        if (levels && levels->CurrentLevelType() == LevelType::Challenge) OnChallengeStart();
+        else OnRestartNew();
+    }));
+    subscriptions_.push_back(ChallengeWelcomePopup::OnChallengeStart.Subscribe([this] { OnChallengeStart(); }));
+    subscriptions_.push_back(DeadScreen::OnReborn.Subscribe([this] { HideCurrentAndShow(ScreenType::Game); }));
+    subscriptions_.push_back(TouchManager::OnDebug.Subscribe([this] { HideCurrentAndShow(ScreenType::Debug); }));
+}
+
+void UiManager::Start() {
+    SetSkipButtonVisible(false);
+    if (skipButton) skipClick_ = skipButton->OnClick.Subscribe([this] { OnSkipClicked(); });
+    HideCurrentAndShow(ScreenType::Menu);
+}
+
+void UiManager::OnDestroy() {
+    engine::TweenManager::Kill(static_cast<const void*>(this));
+    TouchManager::EnableInput(static_cast<const void*>(this));
+    subscriptions_.clear();
+    skipClick_ = {};
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void UiManager::AddScreenTemplate(const engine::GameObject* prototype) {
+    if (prototype) extraTemplates_.push_back(prototype);
+}
+
+std::vector<UiManager::Template> UiManager::Templates() const {
+    std::vector<Template> out;
+    for (const auto& ref : screenTemplates) {
+        const engine::GameObject* prototype = ref.Get();
+        if (!prototype) {
+            engine::Log::Error("UiManager: screen template '{}' cannot be loaded; skipped", ref.Path());
+            continue;
+        }
+        const BaseScreen* screen = prototype->GetComponent<BaseScreen>();
+        if (!screen) {
+            engine::Log::Error("UiManager: screen template '{}' has no screen component at its root; skipped", ref.Path());
+            continue;
+        }
+        out.push_back({prototype, screen, ref.Path()});
+    }
+    for (const auto* prototype : extraTemplates_) {
+        if (const BaseScreen* screen = prototype->GetComponent<BaseScreen>()) out.push_back({prototype, screen, prototype->Name()});
+    }
+    return out;
+}
+
+const UiManager::Template* UiManager::FindTemplate(ScreenType type, std::vector<Template>& all) const {
+    auto it = std::find_if(all.begin(), all.end(), [&](const Template& t) { return t.screen->GetScreenType() == type; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+bool UiManager::HideCurrentAndShow(ScreenType type, std::any screenInfo) {
+    BaseScreen* current = currentScreen_.Get();
+    if (current && current->GetScreenType() == type) return false;
+    if (type == ScreenType::Menu) isChallengeTutorialAvailable_ = true;
+
+    auto templates = Templates();
+    const Template* found = FindTemplate(type, templates);
+    if (!found) {
+        engine::Log::Error("UiManager: no usable screen template for {}; staying on {}", ScreenTypeName(type),
+                           current ? ScreenTypeName(current->GetScreenType()) : std::string_view("no screen"));
+        return false;
+    }
+    requested_ = type;
+    const uint64_t serial = ++switchSerial_;
+    engine::Ref<UiManager> self(this);
+    const engine::GameObject* prototype = found->prototype;
+    // Templates stay loaded in the resource cache, so the prototype outlives the hide.
+    auto continuation = [self, serial, type, prototype, info = std::move(screenInfo)]() mutable {
+        if (!self || serial != self->switchSerial_) return;  // a later switch took over
+        self->ShowFromTemplate(type, *prototype, std::move(info));
+    };
+    // A screen already hiding runs this after its earlier continuations, which step aside.
+    if (current) current->Hide(std::move(continuation));
+    else continuation();
+    return true;
+}
+
+void UiManager::ShowFromTemplate(ScreenType type, const engine::GameObject& prototype, std::any screenInfo) {
+    engine::Transform* parent = screenTransform.Get();
+    engine::GameObject* instance = container_ && !containerAlive_.expired()
+                                       ? container_->InstantiatePrototype(prototype, parent)
+                                       : engine::Instantiate(prototype, parent);
+    BaseScreen* screen = instance ? instance->GetComponent<BaseScreen>() : nullptr;
+    if (!screen) {
+        if (instance) engine::Lifecycle::Destroy(*instance);
+        engine::Log::Error("UiManager: the {} screen could not be made", ScreenTypeName(type));
+        currentScreen_.Reset();
+        return;
+    }
+    currentScreen_ = screen;
+    screen->Show(std::move(screenInfo));
+    OnScreenShown.Raise(type);
+}
+
+void UiManager::OnNextLevel() {
+    HideCurrentAndShow(ScreenType::Menu);
+    SetSkipButtonVisible(false);
+    isNeedSkip_ = false;
+}
+
+void UiManager::OnRestartNew() {
+    HideCurrentAndShow(ScreenType::Menu);
+    ShowSkipButtonAfterRestart();
+}
+
+void UiManager::OnChallengeStart() {
+    HideCurrentAndShow(ScreenType::Game);
+    SetSkipButtonVisible(false);
+}
+
+void UiManager::OnChallengeClose() { HideCurrentAndShow(ScreenType::Menu); }
+
+void UiManager::After(float seconds, std::function<void()> then) {
+    engine::Ref<UiManager> self(this);
+    engine::Sequence wait = engine::TweenManager::CreateSequence();
+    wait.AppendInterval(std::max(0.f, seconds)).AppendCallback([self, then = std::move(then)] {
+        if (self) then();
+    });
+    wait.SetUpdate(true);
+    wait.SetTarget(self);
+}
+
+int UiManager::LastCompletedLevel() const {
+    const StatisticsManager* statistics = StatisticsManager::Instance();
+    return statistics ? statistics->LastCompletedLevel() : engine::PlayerPrefs::GetInt("LastCompletedLevel", 0);
+}
+
+void UiManager::SetSkipButtonVisible(bool visible) {
+    if (skipButton) skipButton->GetGameObject().SetActive(visible);
+}
+
+void UiManager::ShowSkipButtonAfterRestart() {
+    if (LastCompletedLevel() >= kLevelsForSkipAfterRestart) {
+        SetSkipButtonVisible(true);
+        isNeedSkip_ = true;
+    }
+}
+
+void UiManager::OnSkipClicked() {
+    if (!m_ads) {
+        engine::Log::Warning("UiManager: no ad service; the skip video cannot be shown");
+        return;
+    }
+    engine::Ref<UiManager> self(this);
+    m_ads->TryShowRewardedVideo([] {},
+                                [self] {
+                                    if (!self) return;
+                                    if (OnSkip.HasListeners()) {
+                                        OnSkip.Raise();
+                                        if (self) self->HideCurrentAndShow(ScreenType::Menu);
+                                    }
+                                    if (!self) return;
+                                    self->SetSkipButtonVisible(false);
+                                    self->isNeedSkip_ = false;
+                                },
+                                nullptr, [](const std::string&) {}, "skip");
+}
+
+void UiManager::LevelCompleted(LevelType levelType, int coinsCount) {
+    SetSkipButtonVisible(false);
+    if (skipButton) skipButton->GetTransform().SetLocalScale(glm::vec3(1.f));
+    loseLevelCount_ = 0;
+    isNeedSkip_ = false;
+    After(timeToShowEnd, [this, levelType, coinsCount] {
+        const LevelManager* levels = LevelManager::Instance();
+        const bool special = levels && levels->IsSpecialLevel();
+        if (levelType == LevelType::Bonus || special) {
+            HideCurrentAndShow(ScreenType::BonusEnd, EndScreenInfo{coinsCount, levelType == LevelType::Bonus ? 5 : 3});
+        } else if (levelType == LevelType::Challenge) {
+            HideCurrentAndShow(ScreenType::ChallengeEnd, EndScreenInfo{coinsCount, 0});
+        } else {
+            HideCurrentAndShow(ScreenType::End, EndScreenInfo{coinsCount, 0});
+        }
+    });
+}
+
+void UiManager::OnLevelLosed() {
+    SetSkipButtonVisible(false);
+    ++loseLevelCount_;
+    if (loseLevelCount_ >= levelsCountForSkipButtonSize && skipButton) {
+        skipButton->GetTransform().SetLocalScale(glm::vec3(skipLevelScaleSize));
+    }
+    isNeedSkip_ = false;
+    const LevelManager* levels = LevelManager::Instance();
+    if (levels && levels->CurrentLevelType() == LevelType::Challenge) {
+        After(timeToShowDead, [this] { HideCurrentAndShow(ScreenType::Dead); });
+        return;
+    }
+    const int minStageForRevive = Managers::RemoteConfigManager::Instance().CurrentConfig().MinStageForRevive;
+    const int stage = levels ? levels->CurrentStageNumber() : 0;
+    if (stage < minStageForRevive - 1) {
+        OnRestart.Raise();
+        HideCurrentAndShow(ScreenType::Restart);
+        return;
+    }
+    After(timeToShowDead, [this] { HideCurrentAndShow(ScreenType::Dead); });
+}
+
+void UiManager::OnLevelCreated(const std::vector<Stage*>& stages) {
+    const LevelManager* levels = LevelManager::Instance();
+    const bool special = levels && levels->IsSpecialLevel();
+    if (special && !isHalloween_ && !halloweenAnimations.empty()) {
+        for (auto& animation : halloweenAnimations) {
+            if (animation) animation->Show();
+        }
+        TouchManager::DisableInput(static_cast<const void*>(this));
+        After(timeToHideHalloweenAnimation, [this] {
+            for (auto& animation : halloweenAnimations) {
+                if (animation) animation->Hide();
+            }
+            TouchManager::EnableInput(static_cast<const void*>(this));
+        });
+    }
+    isHalloween_ = special;
+    OnUiForCreatedLevelCreated.Raise(stages);
+}
+
+namespace {
+// What one coin flight has paid so far; shared by its routine and its coins, so every share is
+// paid exactly once, whoever gets there first.
+struct CoinFlight {
+    std::vector<int> shares;
+    std::vector<bool> paid;
+    std::vector<bool> launched;
+    std::vector<engine::Ref<CoinAnimation>> coins;
+    const void* lockOwner = nullptr;
+    bool locked = false;
+
+    void Pay(size_t i) {
+        if (i >= shares.size() || paid[i]) return;
+        paid[i] = true;
+        const StatisticsManager* statistics = StatisticsManager::Instance();
+        auto profile = statistics ? statistics->UserProfileModel() : nullptr;
+        if (!profile) {
+            engine::Log::Error("UiManager: no player profile; {} coins of a reward are lost", shares[i]);
+            return;
+        }
+        profile->UpdateWallet<Shop::Impl::CoinCurrency>(static_cast<float>(shares[i]));
+    }
+    void PayAll() {
+        for (size_t i = 0; i < shares.size(); ++i) Pay(i);
+    }
+    bool AllPaid() const { return std::all_of(paid.begin(), paid.end(), [](bool p) { return p; }); }
+    void Release() {
+        if (locked) TouchManager::EnableInput(lockOwner);
+        locked = false;
+    }
+};
+
+// Ends with the routine, however it ends: what was not paid is paid, the lock goes, and coins
+// that never took off go back.
+struct CoinFlightGuard {
+    std::shared_ptr<CoinFlight> flight;
+    ~CoinFlightGuard() {
+        flight->PayAll();
+        flight->Release();
+        for (size_t i = 0; i < flight->coins.size(); ++i) {
+            auto& coin = flight->coins[i];
+            if (!coin || flight->launched[i]) continue;
+            if (PoolManager* pool = PoolManager::Instance()) pool->Push(&coin->GetGameObject());
+            else engine::Lifecycle::Destroy(coin->GetGameObject());
+        }
+    }
+};
+
+glm::vec3 ScreenPositionOf(const engine::Ref<engine::Transform>& transform) {
+    if (transform) {
+        if (const auto* rect = transform->GetGameObject().GetComponent<engine::ui::RectTransform>()) {
+            return glm::vec3(rect->ScreenPosition(), 0.f);
+        }
+    }
+    return {engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f, 0.f};
+}
+}  // namespace
+
+engine::Routine UiManager::StartCoinAnimation(CoinAnimationInfo info, int reward, std::function<void()> callback,
+                                              std::function<void(int)> onStartFly, const engine::GameObject* coinTemplate) {
+    engine::Ref<UiManager> self(this);
+    auto flight = std::make_shared<CoinFlight>();
+    flight->shares = CoinShares::Split(reward, info.animationsCoinsCount);
+    flight->paid.assign(flight->shares.size(), false);
+    flight->launched.assign(flight->shares.size(), false);
+    flight->lockOwner = static_cast<const void*>(this);
+    CoinFlightGuard guard{flight};
+
+    const engine::GameObject* prototype = coinTemplate ? coinTemplate : coinPrefab.Get();
+    if (info.animationsCoinsCount <= 0 || !prototype || !prototype->GetComponent<CoinAnimation>()) {
+        if (info.animationsCoinsCount > 0) {
+            engine::Log::Error("UiManager: no flying coin template; the {} coins are paid at once", reward);
+        }
+        flight->PayAll();
+        if (callback) callback();
+        co_return;
+    }
+    TouchManager::DisableInput(flight->lockOwner);
+    flight->locked = true;
+    const glm::vec3 start = ScreenPositionOf(info.coinTransform);
+    for (size_t i = 0; i < flight->shares.size(); ++i) {
+        CoinAnimation* coin = nullptr;
+        if (PoolManager* pool = PoolManager::Instance()) {
+            coin = pool->Pop<CoinAnimation>(prototype, GetTransform().Position(), &GetTransform());
+        } else if (engine::GameObject* made = engine::Instantiate(*prototype, &GetTransform())) {
+            coin = made->GetComponent<CoinAnimation>();
+        }
+        flight->coins.emplace_back(coin);
+        if (coin) coin->Initialize(start, &GetTransform(), info, flight->shares[i]);
+    }
+    co_await engine::Seconds{std::max(0.f, info.delayForStartFly)};
+    if (!self) co_return;
+
+    const glm::vec3 target = coinTarget ? glm::vec3(coinTarget->ScreenPosition(), 0.f) : start;
+    const size_t last = flight->shares.size() - 1;
+    for (size_t i = 0; i < flight->shares.size(); ++i) {
+        CoinAnimation* coin = flight->coins[i].Get();
+        auto arrived = [self, flight, i, last, callback, coinRef = engine::Ref<CoinAnimation>(coin), delay = info.delayAfterAnimation] {
+            flight->Pay(i);
+            OnCoinEndFlying.Raise();
+            if (i == last && self) self->After(delay, callback ? callback : [] {});
+            if (coinRef) {
+                if (PoolManager* pool = PoolManager::Instance()) pool->Push(&coinRef->GetGameObject());
+                else engine::Lifecycle::Destroy(coinRef->GetGameObject());
+            }
+        };
+        flight->launched[i] = true;
+        if (coin) coin->StartAnimation(target, onStartFly, std::move(arrived));
+        else arrived();  // a coin that could not be made lands at once
+    }
+    flight->Release();
+    auto allPaid = [flight] { return flight->AllPaid(); };
+    co_await engine::Until{allPaid};
+}
+
+void UiManager::Fields(engine::FieldVisitor& v) {
+    v.Field("screenTemplates", screenTemplates);
+    v.Field("screenTransform", screenTransform);
+    v.Field("skipButton", skipButton);
+    v.Field("skipLevelScaleSize", skipLevelScaleSize);
+    v.Field("levelsCountForSkipButtonSize", levelsCountForSkipButtonSize);
+    v.Field("timeToShowDead", timeToShowDead);
+    v.Field("timeToShowEnd", timeToShowEnd);
+    v.Field("timeToHideHalloweenAnimation", timeToHideHalloweenAnimation);
+    v.Field("halloweenAnimations", halloweenAnimations);
+    v.Field("coinPrefab", coinPrefab);
+    v.Field("coinTarget", coinTarget);
+}

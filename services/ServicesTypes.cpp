@@ -19,7 +19,17 @@
 #include "services/crosspromo/CrossPromoConfig.h"
 #include "services/crosspromo/CrossPromoView.h"
 #include "services/crosspromo/CustomAppsFlyerTrackerCallbacks.h"
+#include "services/consent/ClickableLink.h"
+#include "services/consent/CustomToggle.h"
+#include "services/consent/GDPRSettingsButton.h"
+#include "services/consent/GdprInstaller.h"
+#include "services/consent/GdprInterfaceView.h"
+#include "services/consent/GdprLinksSettings.h"
+#include "services/consent/GdprRoot.h"
+#include "services/consent/OfflineCountryLimitations.h"
+#include "services/consent/PrivacySettingsWindowView.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/tracking/IdfaInstaller.h"
 
 void RegisterServicesTypes() {
     using engine::ComponentRegistry;
@@ -49,6 +59,17 @@ void RegisterServicesTypes() {
     ComponentRegistry::Register<AppsFlyerTrackerCallbacks>("AppsFlyerTrackerCallbacks");
     ComponentRegistry::Register<Vantreo::CrossPromo::Analytics::CustomAppsFlyerTrackerCallbacks>(
         "CustomAppsFlyerTrackerCallbacks");
+    // consent and tracking permission
+    ComponentRegistry::Register<GDPR::GdprInstaller>("GdprInstaller");
+    ComponentRegistry::Register<GDPR::GdprRoot>("GdprRoot");
+    ComponentRegistry::Register<GDPR::GdprInterfaceView>("GdprInterfaceView");
+    ComponentRegistry::Register<GDPR::PrivacySettingsWindowView>("PrivacySettingsWindowView");
+    ComponentRegistry::Register<GDPR::CustomToggle>("CustomToggle");
+    ComponentRegistry::Register<GDPR::ClickableLink>("ClickableLink");
+    ComponentRegistry::Register<GDPRSettingsButton>("GDPRSettingsButton");
+    ComponentRegistry::RegisterAsset<GDPR::GdprLinksSettings>("GdprLinksSettings");
+    ComponentRegistry::RegisterAsset<GDPR::OfflineCountryLimitations>("OfflineCountryLimitations");
+    ComponentRegistry::Register<IDFA::Scripts::Installers::IdfaInstaller>("IdfaInstaller");
 
     // notifications
     ComponentRegistry::Register<NotificationManager>("NotificationManager");

@@ -32,6 +32,8 @@ void AbstractAdManager::Inject(engine::Container& container) {
     m_adsConfig = container.Resolve<AbstractAdConfig>();
     m_analytics = container.Resolve<Platform::Interfaces::IAnalytics>();
     m_adsStateChecker = container.Resolve<State::IAdsStateChecker>();
+    // The consent module binds the advertising consent under "Ads"; without it ads keep their default.
+    if (auto status = container.TryResolve<Platform::Analytics::AnalyticsStatus>("Ads")) SendStatus = *status;
 }
 
 void AbstractAdManager::SetDependencies(std::shared_ptr<AbstractAdConfig> config,

@@ -1,0 +1,38 @@
+#include "services/consent/GdprData.h"
+
+#include "engine/core/Log.h"
+
+namespace GDPR::Data {
+
+bool GdprData::IsKnownDialogType(const std::string& dialogType) {
+    return dialogType == "gdpr" || dialogType == "ccpa" || dialogType == "none";
+}
+
+std::optional<GdprData> GdprData::FromJson(const nlohmann::json& json) {
+    if (!json.is_object()) return std::nullopt;
+    const auto country = json.find("country");
+    const auto dialogType = json.find("dialogType");
+    const auto minAge = json.find("minAge");
+    if (country == json.end() || dialogType == json.end() || minAge == json.end()) {
+        engine::Log::Warning("GdprData: the reply lacks \"country\", \"dialogType\" or \"minAge\"");
+        return std::nullopt;
+    }
+    if (!country->is_string() || !dialogType->is_string() || !minAge->is_number_integer()) {
+        engine::Log::Warning("GdprData: \"country\" and \"dialogType\" must be texts and \"minAge\" a whole number");
+        return std::nullopt;
+    }
+    GdprData data;
+    data.Country = country->get<std::string>();
+    data.DialogType = dialogType->get<std::string>();
+    if (!IsKnownDialogType(data.DialogType)) {
+        // Logged by length only: the text came from outside and goes nowhere else.
+        engine::Log::Warning("GdprData: unknown dialog type ({} characters); read as \"none\"",
+                             data.DialogType.size());
+        data.DialogType = "none";
+    }
+    const int64_t age = minAge->get<int64_t>();
+    data.MinAge = age < 0 || age > 200 ? 16 : static_cast<int>(age);
+    return data;
+}
+
+}  // namespace GDPR::Data

@@ -28,6 +28,10 @@
 #include "services/consent/GdprRoot.h"
 #include "services/consent/OfflineCountryLimitations.h"
 #include "services/consent/PrivacySettingsWindowView.h"
+#include "services/firebase/FirebaseConfig.h"
+#include "services/firebase/FirebaseEventsHandler.h"
+#include "services/firebase/FirebaseInstaller.h"
+#include "services/firebase/FirebaseManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/tracking/IdfaInstaller.h"
 
@@ -70,6 +74,12 @@ void RegisterServicesTypes() {
     ComponentRegistry::RegisterAsset<GDPR::GdprLinksSettings>("GdprLinksSettings");
     ComponentRegistry::RegisterAsset<GDPR::OfflineCountryLimitations>("OfflineCountryLimitations");
     ComponentRegistry::Register<IDFA::Scripts::Installers::IdfaInstaller>("IdfaInstaller");
+
+    // hosted backend
+    ComponentRegistry::Register<FirebaseInstaller>("FirebaseInstaller");
+    ComponentRegistry::Register<FirebaseManager>("FirebaseManager");
+    ComponentRegistry::Register<FirebaseEventsHandler>("FirebaseEventsHandler");
+    ComponentRegistry::RegisterAsset<FirebaseConfig>("FirebaseConfig");
 
     // notifications
     ComponentRegistry::Register<NotificationManager>("NotificationManager");

@@ -8,6 +8,7 @@
 #include "engine/platform/Content.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/LoadedAssets.h"
 #include "engine/data/TemplateLoader.h"
 #include "engine/data/TemplateTree.h"
 
@@ -105,6 +106,18 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     }
     Log::Error("Text resource '{}' not found", path);
     return std::nullopt;
+}
+
+std::vector<Asset*> LoadedAssets() {
+    std::vector<std::pair<std::string, Asset*>> loaded;
+    for (const auto& [path, asset] : C().assets) {
+        if (asset) loaded.emplace_back(path, asset.get());
+    }
+    std::sort(loaded.begin(), loaded.end());
+    std::vector<Asset*> assets;
+    assets.reserve(loaded.size());
+    for (const auto& entry : loaded) assets.push_back(entry.second);
+    return assets;
 }
 
 void Resources::UnloadAll() {

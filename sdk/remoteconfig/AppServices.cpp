@@ -1,6 +1,7 @@
 #include "sdk/remoteconfig/AppServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
 
 #include <atomic>
@@ -44,6 +45,14 @@ void AppServices::CheckDependenciesAsync(std::function<void(DependencyStatus)> c
         } catch (const std::exception& e) {
             engine::Log::Error("Exception in dependency check continuation: {}", e.what());
         }
+    });
+}
+
+void AppServices::CheckDependenciesOnMainThread(std::function<void(DependencyStatus)> continuation) {
+    const DependencyStatus status = ScriptedDependencyStatus();
+    ++Shared().checks;
+    engine::MainThread::Post([status, continuation = std::move(continuation)] {
+        if (continuation) continuation(status);
     });
 }
 

@@ -12,6 +12,9 @@ namespace sdk {
 class AppServices {
 public:
     static void CheckDependenciesAsync(std::function<void(DependencyStatus)> continuation);
+    // The same check for callers that continue on the main thread: the answer comes at the
+    // start of the next frame, never inside this call.
+    static void CheckDependenciesOnMainThread(std::function<void(DependencyStatus)> continuation);
     static void SetDependencyStatus(DependencyStatus status);
     static DependencyStatus ScriptedDependencyStatus();
     // Back to the status of the settings.

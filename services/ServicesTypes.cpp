@@ -34,6 +34,8 @@
 #include "services/firebase/FirebaseManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/tracking/IdfaInstaller.h"
+#include "services/uaevents/InstallReffererBridge.h"
+#include "services/uaevents/UAEventsConfig.h"
 
 void RegisterServicesTypes() {
     using engine::ComponentRegistry;
@@ -74,6 +76,10 @@ void RegisterServicesTypes() {
     ComponentRegistry::RegisterAsset<GDPR::GdprLinksSettings>("GdprLinksSettings");
     ComponentRegistry::RegisterAsset<GDPR::OfflineCountryLimitations>("OfflineCountryLimitations");
     ComponentRegistry::Register<IDFA::Scripts::Installers::IdfaInstaller>("IdfaInstaller");
+
+    // user-acquisition events
+    ComponentRegistry::RegisterAsset<CustomPlugins::AdsAndAnalytics::OrvikAds::Configs::UAEventsConfig>("UAEventsConfig");
+    ComponentRegistry::Register<InstallReffererBridge>("InstallReffererBridge");
 
     // hosted backend
     ComponentRegistry::Register<FirebaseInstaller>("FirebaseInstaller");

@@ -13,13 +13,20 @@ AnalyticsEvent& AnalyticsEvent::AddParameter(const std::string& key, nlohmann::j
     return *this;
 }
 
+namespace {
+
+// Messaging device tokens travel with events but never reach a log line.
+bool IsSecretParameter(const std::string& key) { return key == "firebase_device_token"; }
+
+}  // namespace
+
 std::string AnalyticsEvent::ToString() const {
     std::string text = m_name + " (";
     bool first = true;
     for (const auto& [key, value] : m_parameters) {
         if (!first) text += ", ";
         first = false;
-        text += "\"" + key + "\": \"" + AnalyticsValueText(value) + "\"";
+        text += "\"" + key + "\": \"" + (IsSecretParameter(key) ? std::string("<redacted>") : AnalyticsValueText(value)) + "\"";
     }
     return text + ")";
 }

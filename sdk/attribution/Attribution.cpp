@@ -17,6 +17,7 @@ AttributionSettings AttributionSettings::FromJson(const nlohmann::json& fields, 
     ReadSetting(fields, "crossPromoLinkBase", s.crossPromoLinkBase, source);
     ReadSetting(fields, "storeLinkDelaySeconds", s.storeLinkDelaySeconds, source);
     ReadSetting(fields, "stopped", s.stopped, source);
+    ReadSetting(fields, "deviceId", s.deviceId, source);
     if (!s.conversionData.is_object()) {
         engine::Log::Error("{}: conversionData must be an object; using none", source);
         s.conversionData = nlohmann::json::object();

@@ -25,6 +25,8 @@ struct AttributionSettings {
     std::string crossPromoLinkBase;
     double storeLinkDelaySeconds = 0.1;
     bool stopped = false;
+    // The device id the service gives this installation.
+    std::string deviceId = "stand-in-attribution-id";
 
     static AttributionSettings FromJson(const nlohmann::json& fields, const std::string& source);
     static AttributionSettings LoadDefault();
@@ -69,6 +71,7 @@ public:
     // A callback text (a JSON object) as a map of values; anything else gives an empty map.
     static nlohmann::json CallbackStringToDictionary(const std::string& text);
     void AFLog(const std::string& tag, const std::string& text);
+    const std::string& GetAppsFlyerId() const { return settings_.deviceId; }
 
     // Ad-revenue module.
     void StartAdRevenue(const std::vector<int>& kinds);

@@ -26,7 +26,10 @@ HubSlot& Slot() {
 
 }  // namespace
 
-OrvikAdsAnalytics::OrvikAdsAnalytics() { m_parametersFiller.push_back(&OrvikAdsAnalytics::SetDefaultParameters); }
+OrvikAdsAnalytics::OrvikAdsAnalytics() {
+    m_parametersFiller.push_back(&OrvikAdsAnalytics::SetDefaultParameters);
+    fillerOwners_.push_back(nullptr);
+}
 
 std::shared_ptr<OrvikAdsAnalytics> OrvikAdsAnalytics::Instance() {
     HubSlot& slot = Slot();
@@ -46,8 +49,19 @@ void OrvikAdsAnalytics::Inject(engine::Container& container) {
     if (auto status = container.TryResolve<AnalyticsStatus>()) SendStatus = *status;
 }
 
-void OrvikAdsAnalytics::AddParametersFiller(ParametersFillerFn filler) {
-    if (filler) m_parametersFiller.push_back(std::move(filler));
+void OrvikAdsAnalytics::AddParametersFiller(ParametersFillerFn filler, const void* owner) {
+    if (!filler) return;
+    m_parametersFiller.push_back(std::move(filler));
+    fillerOwners_.push_back(owner);
+}
+
+void OrvikAdsAnalytics::RemoveParametersFillers(const void* owner) {
+    if (!owner) return;
+    for (size_t i = m_parametersFiller.size(); i-- > 0;) {
+        if (fillerOwners_[i] != owner) continue;
+        m_parametersFiller.erase(m_parametersFiller.begin() + static_cast<std::ptrdiff_t>(i));
+        fillerOwners_.erase(fillerOwners_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void OrvikAdsAnalytics::CustomEvent(const std::string& customEvent, const Parameters& customEventParams,

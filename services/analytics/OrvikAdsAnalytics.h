@@ -33,8 +33,9 @@ public:
     void Inject(engine::Container& container);
 
     const std::vector<ParametersFillerFn>& ParametersFiller() const override { return m_parametersFiller; }
-    // Other parts append their default-parameter functions here.
-    void AddParametersFiller(ParametersFillerFn filler);
+    // Other parts append their default-parameter functions here; `owner` names them for removal.
+    void AddParametersFiller(ParametersFillerFn filler, const void* owner = nullptr);
+    void RemoveParametersFillers(const void* owner);
 
     void CustomEvent(const std::string& customEvent, const Parameters& customEventParams,
                      AnalyticsType analyticsType = AnalyticsType::Default, bool trackDefaultParams = true) override;
@@ -54,4 +55,5 @@ private:
 
     std::vector<Orvik::Ads::AnalyticsManager*> m_managers;
     std::vector<ParametersFillerFn> m_parametersFiller;
+    std::vector<const void*> fillerOwners_;
 };

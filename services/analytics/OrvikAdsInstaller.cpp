@@ -9,12 +9,35 @@
 #include "sdk/social/SocialEvents.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/OrvikAdsAnalytics.h"
+#include "engine/core/Log.h"
+#include "framework/commands/IWaiter.h"
+#include "framework/storage/PersistentTypes.h"
+#include "services/uaevents/AnalyticsData.h"
+#include "services/uaevents/UAEventsController.h"
+#include "services/uaevents/UAEventsWaiter.h"
 
 namespace Orvik::Core {
 
-void OrvikAdsInstaller::Fields(engine::FieldVisitor& v) { v.Field("m_analyticsPrefabs", m_analyticsPrefabs); }
+void OrvikAdsInstaller::Fields(engine::FieldVisitor& v) {
+    v.Field("m_uaEventsConfig", m_uaEventsConfig);
+    v.Field("m_analyticsPrefabs", m_analyticsPrefabs);
+}
 
 void OrvikAdsInstaller::InstallBindings(engine::Container& container) {
+    using CustomPlugins::AdsAndAnalytics::OrvikAds::AnalyticsData;
+    using CustomPlugins::AdsAndAnalytics::OrvikAds::UAEventsController;
+    if (auto* config = m_uaEventsConfig.Get()) {
+        container.BindInstance(config);
+        container.QueueForInject(*config);
+        if (config->EnableUaEvents()) {
+            Orvik::Storage::PersistentTypes::Register<AnalyticsData>();
+            container.BindInterfacesAndSelfTo<UAEventsController>().AsSingle().NonLazy();
+            container.Bind<Platform::Interfaces::IWaiter, Orvik::OrvikAds::UAEventsWaiter>().AsSingle();
+        }
+    } else if (!m_uaEventsConfig.Path().empty()) {
+        engine::Log::Error("OrvikAdsInstaller: no UAEventsConfig ('{}'); no user-acquisition events",
+                           m_uaEventsConfig.Path());
+    }
     auto hub = OrvikAdsAnalytics::Instance();
     container.Rebind<Platform::Interfaces::IAnalytics>().FromInstance(hub).AsSingle();
     container.QueueForInject(hub);

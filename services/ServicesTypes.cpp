@@ -1,6 +1,8 @@
 #include "services/ServicesTypes.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "services/adpolicy/AdsChecker.h"
+#include "services/adpolicy/AdvertisingManager.h"
 #include "services/ads/ApplovinAdConfig.h"
 #include "services/ads/ApplovinAdInstaller.h"
 #include "services/analytics/AmplitudeAnalyticsManager.h"
@@ -86,6 +88,10 @@ void RegisterServicesTypes() {
     ComponentRegistry::Register<FirebaseManager>("FirebaseManager");
     ComponentRegistry::Register<FirebaseEventsHandler>("FirebaseEventsHandler");
     ComponentRegistry::RegisterAsset<FirebaseConfig>("FirebaseConfig");
+
+    // ad policy
+    ComponentRegistry::Register<AdsChecker>("AdsChecker");
+    ComponentRegistry::Register<AdvertisingManager>("AdvertisingManager");
 
     // notifications
     ComponentRegistry::Register<NotificationManager>("NotificationManager");

@@ -178,6 +178,16 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
+    // Steps frames until `done` holds; the loopback replies come in real time.
+    template <class Done>
+    void FramesUntil(Done done) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done() && std::chrono::steady_clock::now() - start < 10s) {
+            engine.Step(0.05f);
+            std::this_thread::sleep_for(2ms);
+        }
+        Frames(0.2);
+    }
     std::vector<std::string> AllNames() const {
         std::vector<std::string> out = amplitude->Names();
         for (auto& n : ua->Names()) out.push_back("ua:" + n);
@@ -319,7 +329,7 @@ TEST_F(UAEventsTest, TheMonetizationValueIsDecryptedSentOnceAndItsQueryIsEncoded
     geo->Country = "DE";
     MakeAttributionManager({{"media_source", "paid & social media"}});
     Start();
-    Frames(1.0);
+    FramesUntil([this] { return CountOf(ua->Names(), "ad_monetization_value") > 0; });
     ASSERT_EQ(server.Hits(), 1u);
     EXPECT_EQ(server.targets[0],
               "/value?bundleId=com.vantreo.zestorun&os=android&country=DE&mediaSource=paid%20%26%20social%20media");
@@ -364,7 +374,7 @@ TEST_F(UAEventsTest, MalformedMonetizationRepliesSendNothingAndAreTriedAgainNext
         ValueServer server(c.body);
         config->prodApiURL = server.Url();
         Start();
-        Frames(1.0);
+        FramesUntil([&log] { return log->Count(engine::LogLevel::Warning, "monetization value") > 0; });
         EXPECT_EQ(server.Hits(), 1u);
         EXPECT_EQ(CountOf(ua->Names(), "ad_monetization_value"), 0);
         EXPECT_FALSE(controller->Data->m_monetizationEventSent);

@@ -7,10 +7,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -31,6 +34,9 @@ void RegisterUiTypes() {
     ComponentRegistry::Register<EventSystem>("EventSystem");
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
 }
 
 }  // namespace engine::ui

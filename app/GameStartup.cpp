@@ -32,6 +32,8 @@
 #include "ui/UIPanels.h"
 #include "ui/menu/MenuTypes.h"
 #include "ui/splash/SplashTypes.h"
+#include "ui/hud/HudTypes.h"
+#include "ui/shop/ShopTypes.h"
 
 #include <atomic>
 #include <csignal>
@@ -70,6 +72,8 @@ bool PrepareGame(const AppOptions& options) {
     RegisterGameUiTypes();
     RegisterServicesTypes();
     RegisterSplashTypes();
+    RegisterHudTypes();
+    RegisterShopTypes();
     UIPanels::Register();
     RegisterMenuTypes();
 

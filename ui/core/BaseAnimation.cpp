@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/motion/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,3 +54,23 @@ void BaseAnimation::BaseFields(engine::FieldVisitor& v) {
 }
 
 void BaseAnimation::Fields(engine::FieldVisitor& v) { BaseFields(v); }
+
+float BaseAnimation::ShowAll(const std::vector<engine::Ref<BaseAnimation>>& animations) {
+    float longest = 0.f;
+    for (auto& animation : animations) {
+        if (!animation) continue;
+        longest = std::max(longest, animation->ShowTime());
+        animation->Show();
+    }
+    return longest;
+}
+
+float BaseAnimation::HideAll(const std::vector<engine::Ref<BaseAnimation>>& animations) {
+    float longest = 0.f;
+    for (auto& animation : animations) {
+        if (!animation) continue;
+        longest = std::max(longest, animation->HideTime());
+        animation->Hide();
+    }
+    return longest;
+}

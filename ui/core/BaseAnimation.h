@@ -4,6 +4,8 @@
 #include "engine/motion/Tween.h"
 #include "ui/core/UiAnimationInfo.h"
 
+#include <vector>
+
 // A show and hide animation on a UI object of a screen or popup. The kinds start their tweens
 // on Show and Hide; `useShow` and `useHide` decide whether the base activates the object and
 // kills running tweens, and the times the owner waits for. Its tweens are tagged with itself.
@@ -27,6 +29,11 @@ public:
     static float DurationOf(const UiAnimationInfo& info);
     // Kills every tween tagged with this component.
     void KillTweens();
+
+    // Starts every listed animation's show (or hide) and returns the longest time to wait for;
+    // empty entries are skipped.
+    static float ShowAll(const std::vector<engine::Ref<BaseAnimation>>& animations);
+    static float HideAll(const std::vector<engine::Ref<BaseAnimation>>& animations);
 
     bool useShow = true;
     UiAnimationInfo showUiAnimationInfo;

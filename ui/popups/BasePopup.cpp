@@ -25,12 +25,7 @@ void BasePopup::Show(std::any popupInfo, std::function<void()> callback) {
     id_ = std::make_shared<int>(0);
     GetGameObject().SetActive(true);
 
-    float longest = 0.f;
-    for (auto& animation : animations) {
-        if (!animation) continue;
-        longest = std::max(longest, animation->ShowTime());
-        animation->Show();
-    }
+    const float longest = BaseAnimation::ShowAll(animations);
     if (IsNoWait(longest)) {
         TouchManager::EnableInput(LockOwner());
     } else {
@@ -54,12 +49,7 @@ void BasePopup::Hide() {
     TouchManager::DisableInput(LockOwner());
     OnPopupHide.Raise();
 
-    float longest = 0.f;
-    for (auto& animation : animations) {
-        if (!animation) continue;
-        longest = std::max(longest, animation->HideTime());
-        animation->Hide();
-    }
+    const float longest = BaseAnimation::HideAll(animations);
     if (IsNoWait(longest)) {
         FinishHide();
         return;

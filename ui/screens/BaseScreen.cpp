@@ -16,12 +16,7 @@ void BaseScreen::Show(std::any screenInfo) {
     GetGameObject().SetActive(true);
     currentScreenInfo = std::move(screenInfo);
 
-    float longest = 0.f;
-    for (auto& animation : animations) {
-        if (!animation) continue;
-        longest = std::max(longest, animation->ShowTime());
-        animation->Show();
-    }
+    const float longest = BaseAnimation::ShowAll(animations);
     if (IsNoWait(longest)) {
         TouchManager::EnableInput(LockOwner());
         return;
@@ -44,12 +39,7 @@ void BaseScreen::Hide(std::function<void()> onComplete) {
     engine::TweenManager::Kill(static_cast<const void*>(this));
     if (isNeedDisableTouchOnHide) TouchManager::DisableInput(LockOwner());
 
-    float longest = 0.f;
-    for (auto& animation : animations) {
-        if (!animation) continue;
-        longest = std::max(longest, animation->HideTime());
-        animation->Hide();
-    }
+    const float longest = BaseAnimation::HideAll(animations);
     if (IsNoWait(longest)) {
         FinishHide();
         return;

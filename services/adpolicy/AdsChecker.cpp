@@ -8,6 +8,7 @@
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/LevelManager.h"
 #include "services/adpolicy/AdvertisingManager.h"
+#include "ui/screens/UiManager.h"
 
 void AdsChecker::Fields(engine::FieldVisitor& v) { v.Field("timeToShowEnd", timeToShowEnd); }
 
@@ -18,6 +19,7 @@ void AdsChecker::Inject(engine::Container& container) {
 void AdsChecker::Awake() {
     subscriptions_.push_back(LevelManager::OnLevelCreated.Subscribe([this](const std::vector<Stage*>&) { ++gameNumber; }));
     subscriptions_.push_back(LevelManager::OnLevelCompleted.Subscribe([this](LevelType) { StartRoutine(ShowAfterLevel()); }));
+    subscriptions_.push_back(UiManager::OnRestart.Subscribe([this] { TryShowInterstitial(); }));
 }
 
 void AdsChecker::Start() {

@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/motion/TweenManager.h"
 #include "framework/ads/IAds.h"
+#include "gameplay/map/Map.h"
 
 void AdvertisingManager::Inject(engine::Container& container) {
     if (!m_ads) m_ads = container.TryResolve<Orvik::Core::Platform::Interfaces::IAds>();
@@ -22,8 +23,8 @@ void AdvertisingManager::Awake() {
         return;
     }
     subscriptions_.push_back(m_ads->EventBannerLoaded.Subscribe([this] { OnBannerLoaded(); }));
-    // The shop and the level map hide the banner through OnShopOpened/OnShopClosed and
-    // HideBanner/ShowBanner from their own events.
+    subscriptions_.push_back(Map::OnMapCreated.Subscribe([this](Map*) { HideBanner(); }));
+    subscriptions_.push_back(Map::OnMapDestroyed.Subscribe([this] { ShowBanner(); }));
 }
 
 void AdvertisingManager::OnDestroy() {

@@ -25,12 +25,20 @@
 #include "ui/screens/CoinShares.h"
 #include "ui/screens/DeadScreen.h"
 #include "ui/screens/EndScreenInfo.h"
+#include "game_data/analytics/AnalyticsKeys.h"
+#include "game_data/analytics/AnalyticsManager.h"
+#include "game_data/registry/ServiceLocator.h"
+#include "game_data/shop/IShop.h"
+#include "services/crosspromo/BannersManager.h"
+#include "ui/popups/BuyHumanPopupInfo.h"
 
 #include <algorithm>
 
 namespace {
 // The restart screen shows the skip button from this many completed levels on.
 constexpr int kLevelsForSkipAfterRestart = 3;
+// The goods item that following the publisher's page gives.
+constexpr const char* kInstagramCharacterId = "vantreo_boy_skin_id";
 }  // namespace
 
 void UiManager::Inject(engine::Container& container) {
@@ -58,6 +66,13 @@ void UiManager::Awake() {
 void UiManager::Start() {
     SetSkipButtonVisible(false);
     if (skipButton) skipClick_ = skipButton->OnClick.Subscribe([this] { OnSkipClicked(); });
+    if (instagramButton) instagramClick_ = instagramButton->OnClick.Subscribe([this] { OnInstagramClicked(); });
+    if (auto* banners = Managers::BannersManager::Instance()) {
+        banners->Init();
+        banners->HideMainScreenBanner();
+        banners->HideRestartScreenBanner();
+    }
+    if (instagramPromote) instagramPromote->SetActive(false);
     HideCurrentAndShow(ScreenType::Menu);
 }
 
@@ -66,6 +81,7 @@ void UiManager::OnDestroy() {
     TouchManager::EnableInput(static_cast<const void*>(this));
     subscriptions_.clear();
     skipClick_ = {};
+    instagramClick_ = {};
     if (instance_.Get() == this) instance_.Reset();
 }
 
@@ -393,4 +409,64 @@ void UiManager::Fields(engine::FieldVisitor& v) {
     v.Field("halloweenAnimations", halloweenAnimations);
     v.Field("coinPrefab", coinPrefab);
     v.Field("coinTarget", coinTarget);
+    v.Field("instagramPromote", instagramPromote);
+    v.Field("instagramButton", instagramButton);
+}
+
+std::shared_ptr<Shop::IShopItem> UiManager::InstagramCharacter() const {
+    ServiceLocator* locator = ServiceLocator::Instance();
+    std::shared_ptr<Shop::IShop> shop = locator && locator->Has<Shop::IShop>() ? locator->Get<Shop::IShop>() : nullptr;
+    if (!shop) return nullptr;
+    shop->Open();
+    std::shared_ptr<Shop::IShopItem> found;
+    for (const auto& item : shop->Goods()) {
+        if (item && item->InventoryId() == kInstagramCharacterId) {
+            found = item;
+            break;
+        }
+    }
+    shop->Close();
+    return found;
+}
+
+void UiManager::ShowMainScreenCrossPromo() {
+    auto* banners = Managers::BannersManager::Instance();
+    if (instagramPromote) instagramPromote->SetActive(false);
+    if (banners) banners->HideMainScreenBanner();
+
+    const int nextLevel = LastCompletedLevel() + 1;
+    const int minLevel = Managers::RemoteConfigManager::Instance().CurrentConfig().MinLevelsForInstagramPromote;
+    if (instagramPromote && nextLevel % 2 == 1 && nextLevel >= minLevel) {
+        const StatisticsManager* statistics = StatisticsManager::Instance();
+        const auto character = InstagramCharacter();
+        const bool owned = !character || (statistics && statistics->UserProfileModel() &&
+                                          statistics->UserProfileModel()->HasItem(*character));
+        if (!owned) {
+            instagramPromote->SetActive(true);
+            AnalyticsManager::LogEvent(AnalyticsKeys::EventName::BUTTON_SKIN_FOR_INSTAGRAM_SHOW);
+            return;
+        }
+    }
+    if (banners) banners->ShowMainScreenBanner();
+}
+
+void UiManager::HideMainScreenCrossPromo() {
+    if (auto* banners = Managers::BannersManager::Instance()) banners->HideMainScreenBanner();
+    if (instagramPromote) instagramPromote->SetActive(false);
+}
+
+void UiManager::ShowRestartScreenCrossPromo() {
+    if (auto* banners = Managers::BannersManager::Instance()) banners->ShowRestartScreenBanner();
+}
+
+void UiManager::HideRestartScreenCrossPromo() {
+    if (auto* banners = Managers::BannersManager::Instance()) banners->HideRestartScreenBanner();
+}
+
+void UiManager::OnInstagramClicked() {
+    if (PopupManager* popups = PopupManager::Instance()) {
+        popups->ShowPopup(PopupType::BuyHuman, [this] { ShowMainScreenCrossPromo(); },
+                          BuyHumanPopupInfo{InstagramCharacter()});
+    }
+    AnalyticsManager::LogEvent(AnalyticsKeys::EventName::BUTTON_SKIN_FOR_INSTAGRAM_TAP);
 }

@@ -30,6 +30,10 @@ class IAds;
 
 class Stage;
 
+namespace Shop {
+class IShopItem;
+}
+
 // The game's screen director: keeps exactly one current full screen and switches it on level
 // and screen events. A switch hides the current screen and makes the next one from its
 // template once the hide has ended; there is no stack.
@@ -67,6 +71,15 @@ public:
     engine::Routine StartCoinAnimation(CoinAnimationInfo info, int reward, std::function<void()> callback,
                                        std::function<void(int)> onStartFly = {},
                                        const engine::GameObject* coinTemplate = nullptr);
+    // The two cross-promotion banner slots. The menu's slot shows the follow promotion in place
+    // of the banner on odd level numbers from `MinLevelsForInstagramPromote` on, until the
+    // player owns the promoted skin.
+    void ShowMainScreenCrossPromo();
+    void HideMainScreenCrossPromo();
+    void ShowRestartScreenCrossPromo();
+    void HideRestartScreenCrossPromo();
+    // The skin the follow promotion gives; none when the goods have no such item.
+    std::shared_ptr<Shop::IShopItem> InstagramCharacter() const;
     void SHOW_TEST_SCREEN(int type) { HideCurrentAndShow(static_cast<ScreenType>(type)); }
 
     // The screen shown or being hidden; null at start and after a switch to a screen without
@@ -103,6 +116,8 @@ public:
     // The default flying coin (a template with a CoinAnimation) and where coins fly to.
     engine::ResourceRef<engine::GameObject> coinPrefab;
     engine::Ref<engine::ui::RectTransform> coinTarget;
+    engine::Ref<engine::GameObject> instagramPromote;
+    engine::Ref<engine::ui::Button> instagramButton;
 
 private:
     struct Template {
@@ -120,6 +135,7 @@ private:
     void SetSkipButtonVisible(bool visible);
     void ShowSkipButtonAfterRestart();
     void OnSkipClicked();
+    void OnInstagramClicked();
     int LastCompletedLevel() const;
 
     static inline engine::Ref<UiManager> instance_;
@@ -137,4 +153,5 @@ private:
     std::shared_ptr<Orvik::Core::Platform::Interfaces::IAds> m_ads;
     std::vector<engine::Subscription> subscriptions_;
     engine::Subscription skipClick_;
+    engine::Subscription instagramClick_;
 };

@@ -3,8 +3,10 @@
 #include "game_data/StatisticsSceneFixture.h"
 #include "game_data/remote_options/RemoteConfigManager.h"
 #include "gameplay/LevelType.h"
+#include "gameplay/map/Map.h"
 #include "services/adpolicy/AdsChecker.h"
 #include "services/adpolicy/AdvertisingManager.h"
+#include "ui/screens/UiManager.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,26 @@ TEST_F(AdPolicyTest, ABannerLoadedWhileTheShopIsOpenStaysHiddenUntilTheShopClose
     EXPECT_EQ(ads->bannerShows, shows);
     EXPECT_GE(ads->bannerHides, 2);
     banner->OnShopClosed();
+    EXPECT_EQ(ads->bannerShows, shows + 1);
+}
+
+TEST_F(AdPolicyTest, TheRestartScreenTriesAnInterstitialAtOnce) {
+    Build(5);
+    UiManager::OnRestart.Raise();
+    EXPECT_EQ(ads->shown, 1) << "no waiting time before the restart screen";
+    DestroyScene();
+    UiManager::OnRestart.Raise();
+    EXPECT_EQ(ads->shown, 1) << "a destroyed policy hears nothing";
+}
+
+TEST_F(AdPolicyTest, TheLevelMapHidesTheBannerWhileItIsOpen) {
+    Build(5);
+    checker->TryShowInterstitial();
+    const int shows = ads->bannerShows;
+    const int hides = ads->bannerHides;
+    Map::OnMapCreated.Raise(nullptr);
+    EXPECT_EQ(ads->bannerHides, hides + 1);
+    Map::OnMapDestroyed.Raise();
     EXPECT_EQ(ads->bannerShows, shows + 1);
 }
 

@@ -10,20 +10,29 @@ ARGS ?=
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run layers test test-sanitize configure-sanitize build-sanitize bench clean
+.PHONY: all deps configure build run run-dev layers test test-sanitize configure-sanitize build-sanitize bench clean
 
 all: build
 
 deps:
 	@tools/install-deps.sh
 
+# The release form: the developer screen never opens.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZESTO_DEVELOPMENT_BUILD=OFF >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	$(BUILD)/bin/zesto-run $(ARGS)
+
+# The development form: three fingers or F3 open the developer screen. Only the start-up code
+# differs between the forms, so switching the same build folder recompiles a few files; `build`
+# switches it back.
+run-dev: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DZESTO_DEVELOPMENT_BUILD=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target zesto-run
 	$(BUILD)/bin/zesto-run $(ARGS)
 
 # Fails when a source includes a header from a folder above its own.

@@ -22,9 +22,20 @@ bool IsLogLevel(std::string_view text) {
 
 }  // namespace
 
+bool BuiltForDevelopment() {
+#ifdef ZESTO_DEVELOPMENT_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::string Usage() {
-    return "usage: zesto-run [--data-dir DIR] [--headless] [--frames N] [--seed N] [--log-level LEVEL] [--autoplay]\n"
-           "                 [--start-scene NAME]\n"
+    std::string usage =
+           "usage: zesto-run [--data-dir DIR] [--headless] [--frames N] [--seed N] [--log-level LEVEL] [--autoplay]\n"
+           "                 [--start-scene NAME]";
+    if (BuiltForDevelopment()) usage += " [--dev-screen]";
+    usage += "\n"
            "  --data-dir DIR     where preferences and caches live\n"
            "  --headless         run without a window\n"
            "  --frames N         run N frames, then quit\n"
@@ -33,6 +44,8 @@ std::string Usage() {
            "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)\n"
            "  --start-scene NAME the start scene: loader (the framework's loading steps, the default) or\n"
            "                     splash (the game's own splash, no loading steps)";
+    if (BuiltForDevelopment()) usage += "\n  --dev-screen       open the developer screen (as F3 does) once the menu is up";
+    return usage;
 }
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv) {
@@ -50,6 +63,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
             options.help = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--dev-screen") {
+            if (!BuiltForDevelopment()) {
+                std::fprintf(stderr, "zesto-run: --dev-screen needs the development build (make run-dev)\n");
+                return std::nullopt;
+            }
+            options.devScreen = true;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--data-dir") {

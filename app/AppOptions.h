@@ -14,8 +14,12 @@ struct AppOptions {
     std::string logLevel = "info";
     bool autoplay = false;  // a scripted player plays the levels
     std::string startScene = "loader";  // which start scene stands at build index 0 (content/Scenes/build.json)
+    bool devScreen = false;  // development builds: open the developer screen once the menu is up
     bool help = false;
 };
+
+// Whether this zesto-run is the development form (built with ZESTO_DEVELOPMENT_BUILD).
+bool BuiltForDevelopment();
 
 // Null (after printing why) on a bad command line.
 std::optional<AppOptions> ParseOptions(int argc, char** argv);

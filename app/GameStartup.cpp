@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
 #include "engine/di/RegisterDiTypes.h"
 #include "engine/physics/BulletPhysicsWorld.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -31,6 +32,7 @@
 #include "ui/GameUiTypes.h"
 #include "ui/UIPanels.h"
 #include "ui/menu/MenuTypes.h"
+#include "ui/screens/UiManager.h"
 #include "ui/splash/SplashTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/shop/ShopTypes.h"
@@ -52,6 +54,12 @@ void OnSignal(int) { stopRequested = true; }
 constexpr float kFrameTime = 1.f / 60.f;
 constexpr int kDefaultHeadlessFrames = 600;
 
+bool IsMenuUp() {
+    const UiManager* screens = UiManager::Instance();
+    const BaseScreen* current = screens ? screens->CurrentScreen() : nullptr;
+    return current && current->GetScreenType() == ScreenType::Menu;
+}
+
 }  // namespace
 
 bool PrepareGame(const AppOptions& options) {
@@ -60,6 +68,7 @@ bool PrepareGame(const AppOptions& options) {
     const std::filesystem::path prefsFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "prefs.db";
     engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(prefsFile.string()));
     if (options.seed) engine::Random::InitState(*options.seed);
+    engine::Application::SetDevelopmentBuild(BuiltForDevelopment());
 
     engine::ui::RegisterUiTypes();
     engine::anim::RegisterAnimTypes();
@@ -139,10 +148,15 @@ int RunGame(const AppOptions& options) {
         const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
         int64_t ran = 0;
         std::string stopped;
+        bool devScreenAsked = false;
         while (ran < frames && !engine.QuitRequested() && !stopRequested) {
             engine.Step(kFrameTime);
             ++ran;
             if (autoplay) autoplay->Tick();
+            if (options.devScreen && !devScreenAsked && IsMenuUp()) {
+                engine::Input::PressKey(engine::KeyCode::F3);
+                devScreenAsked = true;
+            }
             // A loader that stopped never brings the game up: running on would only hide it.
             if (auto* loader = Orvik::Core::Loading::CoreLoader::Instance(); loader && !loader->StopReason().empty()) {
                 stopped = loader->StopReason();

@@ -25,6 +25,7 @@
 #include "ui/popups/ChallengeWelcomePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/DeadScreen.h"
+#include "ui/screens/DebugScreen.h"
 #include "ui/screens/UiManager.h"
 
 #include <cmath>
@@ -72,6 +73,7 @@ void LevelManager::Awake() {
     subscriptions_.push_back(ChallengeWelcomePopup::OnChallengeStart.Subscribe([this] { OnChallengeStart(); }));
     subscriptions_.push_back(BuyHumanPopup::OnSkip.Subscribe([this] { OnHumanPopupSkip(); }));
     subscriptions_.push_back(UiManager::OnSkip.Subscribe([this] { OnSkip(); }));
+    subscriptions_.push_back(DebugScreen::OnSetLevel.Subscribe([this](int level) { OnSetLevel(level); }));
     ListenToLevel();
     auto& remote = Managers::RemoteConfigManager::Instance();
     if (Managers::RemoteConfigManager::IsInitialized()) ApplyRemoteOptions();

@@ -7,6 +7,8 @@
 #include "ui/core/ScaleAnimation.h"
 #include "ui/core/TouchManager.h"
 #include "ui/core/UIShineMaterialProperties.h"
+#include "ui/debug/TestShowUi.h"
+#include "ui/debug/showFPS.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/BuyHumanPopup.h"
 #include "ui/popups/ChallengeWelcomePopup.h"
@@ -18,6 +20,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/CoinAnimation.h"
+#include "ui/screens/DebugScreen.h"
 #include "ui/screens/UiManager.h"
 
 void RegisterGameUiTypes() {
@@ -40,4 +43,7 @@ void RegisterGameUiTypes() {
     engine::ComponentRegistry::Register<ScaleAnimation>("ScaleAnimation");
     engine::ComponentRegistry::Register<LoopScaleButtonAnimation>("LoopScaleButtonAnimation");
     engine::ComponentRegistry::Register<ZestoRun::UI::UIShineMaterialProperties>("UIShineMaterialProperties");
+    engine::ComponentRegistry::Register<DebugScreen>("DebugScreen");
+    engine::ComponentRegistry::Register<TestShowUi>("TestShowUi");
+    engine::ComponentRegistry::Register<showFPS>("showFPS");
 }

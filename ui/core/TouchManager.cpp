@@ -22,7 +22,8 @@ void TouchManager::OnDestroy() {
 }
 
 void TouchManager::Update() {
-    if (engine::Input::TouchCount() == 3 && engine::Application::IsDevelopmentBuild()) OnDebug.Raise();
+    if (!engine::Application::IsDevelopmentBuild()) return;
+    if (engine::Input::TouchCount() == 3 || engine::Input::GetKeyDown(engine::KeyCode::F3)) OnDebug.Raise();
 }
 
 void TouchManager::SetEventSystemEnabled(bool enabled) {

@@ -32,7 +32,8 @@ public:
     engine::ui::EventSystem* MainEventSystem() const { return mainEventSystem_.Get(); }
     void SetMainEventSystem(engine::ui::EventSystem* eventSystem) { mainEventSystem_ = eventSystem; }
 
-    // Three fingers at once in a development build, on every frame they stay.
+    // Three fingers at once in a development build, on every frame they stay; or a press of F3
+    // in a window, once per press.
     static inline engine::Event<> OnDebug;
 
 private:

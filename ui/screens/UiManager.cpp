@@ -24,6 +24,7 @@
 #include "ui/screens/CoinAnimation.h"
 #include "ui/screens/CoinShares.h"
 #include "ui/screens/DeadScreen.h"
+#include "ui/screens/DebugScreen.h"
 #include "ui/screens/EndScreenInfo.h"
 #include "game_data/analytics/AnalyticsKeys.h"
 #include "game_data/analytics/AnalyticsManager.h"
@@ -61,6 +62,8 @@ void UiManager::Awake() {
     subscriptions_.push_back(ChallengeWelcomePopup::OnChallengeStart.Subscribe([this] { OnChallengeStart(); }));
     subscriptions_.push_back(DeadScreen::OnReborn.Subscribe([this] { HideCurrentAndShow(ScreenType::Game); }));
     subscriptions_.push_back(TouchManager::OnDebug.Subscribe([this] { HideCurrentAndShow(ScreenType::Debug); }));
+    subscriptions_.push_back(DebugScreen::OnSetLevel.Subscribe([this](int) { HideCurrentAndShow(ScreenType::Menu); }));
+    subscriptions_.push_back(DebugScreen::OnClose.Subscribe([this] { HideCurrentAndShow(ScreenType::Menu); }));
 }
 
 void UiManager::Start() {

@@ -60,6 +60,7 @@ void Camera::Fields(FieldVisitor& v) {
     v.Field("orthographic", orthographic);
     v.Field("orthographicSize", orthographicSize);
     v.Field("backgroundColor", backgroundColor);
+    v.Field("targetTexture", targetTexture);
 }
 
 }  // namespace engine

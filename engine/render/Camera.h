@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 namespace engine {
 
 // A view of the scene. Headless runs keep it as data; the window backend draws through it.
@@ -26,6 +28,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5.f;
     glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
+    // Resource path of the render texture it draws into; empty draws to the screen.
+    std::string targetTexture;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraStackData.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -29,6 +30,7 @@ void RegisterRenderTypes() {
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::RegisterAsset<Material>(Material::kTypeName);
+    ComponentRegistry::RegisterAsset<RenderTexture>(RenderTexture::kTypeName);
 }
 
 }  // namespace engine

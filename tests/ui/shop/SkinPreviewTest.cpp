@@ -1,6 +1,10 @@
 #include "ui/UiSceneFixture.h"
 
+#include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/render/Renderer.h"
 #include "game_data/shop/ZestoShopGoods.h"
 #include "game_data/shop/ZestoShopSettings.h"
@@ -126,6 +130,20 @@ TEST_F(SkinPreview, TheLightComesOnHalfASecondAfterThePreviewIsMade) {
     EXPECT_FALSE(drawer->lightObject->ActiveSelf());
     Run(0.4f);
     EXPECT_TRUE(drawer->lightObject->ActiveSelf());
+}
+
+TEST_F(SkinPreview, ThePreviewCameraDrawsIntoTheTextureTheChallengeEndScreenShows) {
+    auto* camera = drawer->GetGameObject().GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_FALSE(camera->targetTexture.empty());
+    EXPECT_NE(engine::Resources::Load<engine::RenderTexture>(camera->targetTexture), nullptr);
+    const engine::GameObject* screen = engine::Resources::LoadTemplate("UI/Screens/ChallengeEndScreen");
+    ASSERT_NE(screen, nullptr);
+    auto* prize = screen->GetTransform().Find("Prize");
+    ASSERT_NE(prize, nullptr);
+    auto* raw = prize->GetGameObject().GetComponent<engine::ui::RawImage>();
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->TextureAsset(), camera->targetTexture);
 }
 
 }  // namespace

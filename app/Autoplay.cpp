@@ -20,7 +20,13 @@
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/popups/GameKeyPopup.h"
+#include "ui/popups/GameKeyRewardButton.h"
+#include "ui/screens/BonusEndScreen.h"
+#include "ui/screens/ChallengeEndScreen.h"
 #include "ui/screens/DeadScreen.h"
+#include "ui/screens/EndScreen.h"
+#include "ui/screens/RestartScreen.h"
 #include "ui/screens/UiManager.h"
 
 #include <fmt/format.h>
@@ -118,6 +124,11 @@ bool Autoplay::SetUpRig() {
         phase_ = Phase::LevelOver;
         waitFrames_ = kFramesBetweenLevels;
     }));
+    subscriptions_.push_back(DeadScreen::OnReborn.Subscribe([this] {
+        ++revives_;
+        Say(fmt::format("level {} revived", levelNumber_));
+        phase_ = Phase::Aiming;
+    }));
     subscriptions_.push_back(LevelManager::OnLevelCompleted.Subscribe([this](LevelType type) {
         Say(fmt::format("level {} ({}) won", levelNumber_, NameOf(type)));
         ++levelsWon_;
@@ -165,6 +176,16 @@ void Autoplay::Aim() {
         const BaseScreen* screen = ui->CurrentScreen();
         if (!screen || screen->IsHiding() || screen->GetScreenType() != ui->RequestedScreen()) return;
     }
+    // Once per run, when the skip button is offered after a restart, the player takes it.
+    if (const UiManager* ui = UiManager::Instance(); ui && skips_ == 0 && ui->skipButton &&
+                                                       ui->CurrentScreen() && ui->CurrentScreen()->GetScreenType() == ScreenType::Menu) {
+        if (TapButton(ui->skipButton.Get(), "skip video")) {
+            ++skips_;
+            phase_ = Phase::LevelOver;
+            waitFrames_ = kFramesBetweenLevels;
+            return;
+        }
+    }
     Level* level = level_.Get();
     Ball* ball = level ? level->CurrentBall() : nullptr;
     if (!ball || !level->IsShotAvailable()) return;
@@ -199,13 +220,30 @@ void Autoplay::Aim() {
 
 bool Autoplay::TapFirstButton(engine::GameObject& root) {
     for (auto* button : root.GetComponentsInChildren<engine::ui::Button>()) {
-        if (!button->IsInteractable()) continue;
-        if (player_->Tap(button->GetGameObject())) {
-            Say(fmt::format("tap {}", button->GetGameObject().Name()));
-            return true;
-        }
+        if (TapButton(button)) return true;
     }
     return false;
+}
+
+bool Autoplay::TapButton(engine::ui::Button* button, const std::string& what) {
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
+    if (!player_->Tap(button->GetGameObject())) return false;
+    Say(fmt::format("tap {}{}", button->GetGameObject().Name(), what.empty() ? "" : " (" + what + ")"));
+    return true;
+}
+
+bool Autoplay::AnswerKeyChest(GameKeyPopup& chest) {
+    if (chest.KeysCount() > 0) {
+        if (!chest.IsMixEnded()) return true;  // the chests are still being shuffled
+        for (auto& reward : chest.rewardButtons) {
+            if (!reward || !reward->IsEnabled()) continue;
+            if (TapButton(reward->button.Get(), fmt::format("key {} of 3", GameKeyPopup::kKeysPerTurn - chest.KeysCount() + 1))) return true;
+        }
+        return true;
+    }
+    // The leave button shows once every coin has landed.
+    TapButton(chest.nextButton.Get(), "leave");
+    return true;
 }
 
 void Autoplay::Answer() {
@@ -217,9 +255,14 @@ void Autoplay::Answer() {
     if (PopupManager* popups = PopupManager::Instance()) {
         const auto open = popups->ActivePopups();
         if (!open.empty()) {
-            if (!TapFirstButton(open.back()->GetGameObject())) {
-                Say(fmt::format("popup {} has no button to tap; closing it", PopupTypeName(open.back()->GetPopupType())));
-                open.back()->Hide();
+            BasePopup* top = open.back();
+            if (auto* chest = dynamic_cast<GameKeyPopup*>(top)) {
+                AnswerKeyChest(*chest);
+                return;
+            }
+            if (!TapFirstButton(top->GetGameObject())) {
+                Say(fmt::format("popup {} has no button to tap; closing it", PopupTypeName(top->GetPopupType())));
+                top->Hide();
             }
             return;
         }
@@ -227,31 +270,39 @@ void Autoplay::Answer() {
     UiManager* ui = UiManager::Instance();
     BaseScreen* screen = ui ? ui->CurrentScreen() : nullptr;
     if (!screen || screen->IsHiding() || !manager_) return;
+    // Every other reward screen the player watches the video for the multiplier.
+    const bool wantsMultiplier = (levelsWon_ % 2) == 1;
     switch (screen->GetScreenType()) {
         case ScreenType::End:
+            if (auto* end = dynamic_cast<EndScreen*>(screen)) TapButton(end->nextLevelButton.Get(), "next level");
+            return;
         case ScreenType::BonusEnd:
+            if (auto* end = dynamic_cast<BonusEndScreen*>(screen)) {
+                if (wantsMultiplier && TapButton(end->adsX5Button.Get(), "multiplier video")) return;
+                TapButton(end->nextLevelButton.Get(), "next level");
+            }
+            return;
         case ScreenType::ChallengeEnd:
-            if (TapFirstButton(screen->GetGameObject())) return;
-            Say("next level");
-            ui->OnNextLevel();
-            manager_->OnNextLevel();
+            if (auto* end = dynamic_cast<ChallengeEndScreen*>(screen)) {
+                if (wantsMultiplier && TapButton(end->claimX5Button.Get(), "multiplier video")) return;
+                TapButton(end->claimButton.Get(), "claim");
+            }
             return;
         case ScreenType::Dead:
-            if (revives_ == 0) {
-                ++revives_;
-                Say("revive");
-                DeadScreen::OnReborn.Raise();
-                phase_ = Phase::Aiming;
-                return;
+            if (auto* dead = dynamic_cast<DeadScreen*>(screen)) {
+                if (revives_ == 0) {
+                    if (TapButton(dead->continueButton.Get(), "revive video")) return;
+                    if (TapButton(dead->continueCircleButton.Get(), "revive video")) return;
+                }
+                TapButton(dead->restartButton.Get(), "restart");
             }
-            Say("restart");
-            DeadScreen::OnRestart.Raise();
             return;
         case ScreenType::Restart:
-            if (TapFirstButton(screen->GetGameObject())) return;
-            Say("restart");
-            ui->OnRestartNew();
-            manager_->OnRestartNew();
+            if (auto* restart = dynamic_cast<RestartScreen*>(screen)) TapButton(restart->restartButton.Get(), "restart");
+            return;
+        case ScreenType::Menu:
+            // A skip video that did not pay leaves the level waiting for its shot.
+            if (level_ && level_->CurrentBall() && level_->IsShotAvailable()) phase_ = Phase::Aiming;
             return;
         default: return;
     }

@@ -16,6 +16,7 @@ namespace engine {
 class Engine;
 class GameObject;
 namespace ui {
+class Button;
 class EventSystem;
 }
 }  // namespace engine
@@ -25,6 +26,7 @@ class LevelManager;
 class ScriptedPlayer;
 class BaseScreen;
 class BasePopup;
+class GameKeyPopup;
 
 namespace app {
 
@@ -53,6 +55,9 @@ private:
     // Between levels: answers the screen or popup that waits for the player.
     void Answer();
     bool TapFirstButton(engine::GameObject& root);
+    // Taps a shown, interactable button through the event system; `what` goes in the transcript.
+    bool TapButton(engine::ui::Button* button, const std::string& what = {});
+    bool AnswerKeyChest(GameKeyPopup& chest);
     void OnLevelCreated();
 
     engine::Engine& engine_;
@@ -64,6 +69,7 @@ private:
     int levelsWon_ = 0;
     int levelsLost_ = 0;
     int revives_ = 0;
+    int skips_ = 0;
     int shots_ = 0;  // every drag made
     // Drags tried per level and stage, so a replayed level tries the next drags of the search.
     std::map<std::pair<int, int>, int> attempts_;

@@ -26,6 +26,9 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/DeadScreen.h"
 #include "ui/screens/DebugScreen.h"
+#include "ui/screens/EndScreen.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/RestartScreen.h"
 #include "ui/screens/UiManager.h"
 
 #include <cmath>
@@ -74,6 +77,9 @@ void LevelManager::Awake() {
     subscriptions_.push_back(BuyHumanPopup::OnSkip.Subscribe([this] { OnHumanPopupSkip(); }));
     subscriptions_.push_back(UiManager::OnSkip.Subscribe([this] { OnSkip(); }));
     subscriptions_.push_back(DebugScreen::OnSetLevel.Subscribe([this](int level) { OnSetLevel(level); }));
+    subscriptions_.push_back(EndScreen::OnNextLevel.Subscribe([this] { OnNextLevel(); }));
+    subscriptions_.push_back(RestartScreen::OnRestartNew.Subscribe([this] { OnRestartNew(); }));
+    subscriptions_.push_back(GameScreen::OnChallengeClose.Subscribe([this] { OnChallengeClose(); }));
     ListenToLevel();
     auto& remote = Managers::RemoteConfigManager::Instance();
     if (Managers::RemoteConfigManager::IsInitialized()) ApplyRemoteOptions();

@@ -18,7 +18,14 @@
 #include "ui/popups/PrizePopup.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/GameKeyRewardButton.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/BonusEndScreen.h"
+#include "ui/screens/ChallengeEndScreen.h"
+#include "ui/screens/DeadScreen.h"
+#include "ui/screens/EndScreen.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/RestartScreen.h"
 #include "ui/screens/CoinAnimation.h"
 #include "ui/screens/DebugScreen.h"
 #include "ui/screens/UiManager.h"
@@ -37,6 +44,13 @@ void RegisterGameUiTypes() {
     engine::ComponentRegistry::Register<DailyPopup>("DailyPopup");
     engine::ComponentRegistry::Register<MissionPopup>("MissionPopup");
     engine::ComponentRegistry::Register<GameKeyPopup>("GameKeyPopup");
+    engine::ComponentRegistry::Register<GameKeyRewardButton>("GameKeyRewardButton");
+    engine::ComponentRegistry::Register<GameScreen>("GameScreen");
+    engine::ComponentRegistry::Register<EndScreen>("EndScreen");
+    engine::ComponentRegistry::Register<BonusEndScreen>("BonusEndScreen");
+    engine::ComponentRegistry::Register<ChallengeEndScreen>("ChallengeEndScreen");
+    engine::ComponentRegistry::Register<DeadScreen>("DeadScreen");
+    engine::ComponentRegistry::Register<RestartScreen>("RestartScreen");
     engine::ComponentRegistry::Register<BaseAnimation>("BaseAnimation");
     engine::ComponentRegistry::Register<FadeAnimation>("FadeAnimation");
     engine::ComponentRegistry::Register<LocalMoveAnimation>("LocalMoveAnimation");

@@ -23,7 +23,7 @@ namespace uiscreenstest {
 // The game-data scene (profile, statistics, analytics, level manager) with an event system and
 // a canvas on the default portrait screen; templates come from the shipped content.
 class UiScene : public gamedatatest::GameDataScene {
-protected:
+public:
     UiScene() {
         engine::ui::RegisterUiTypes();
         engine::RegisterRenderTypes();

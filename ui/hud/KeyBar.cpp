@@ -10,6 +10,7 @@
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/Stage.h"
 #include "ui/hud/KeyImage.h"
+#include "ui/popups/GameKeyPopup.h"
 
 #include <cmath>
 
@@ -26,6 +27,7 @@ void KeyBar::Fields(engine::FieldVisitor& v) {
 
 void KeyBar::Start() {
     subscriptions_.push_back(Stage::OnGameKeyCollected.Subscribe([this] { OnKeyCollected(); }));
+    subscriptions_.push_back(GameKeyPopup::OnAllKeySpend.Subscribe([this] { EmptyAll(); }));
     auto* statistics = StatisticsManager::Instance();
     if (statistics && statistics->UserProfileModel()) {
         subscriptions_.push_back(statistics->UserProfileModel()->OnWalletUpdated().Subscribe(

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/LevelManager.h"
 #include "ui/hud/BaseStageImage.h"
+#include "ui/screens/UiManager.h"
 
 void StagesBar::Fields(engine::FieldVisitor& v) {
     v.Field("showAnimationInfo", showAnimationInfo);
@@ -58,6 +59,7 @@ void StagesBar::SubscribeOnEvents() {
     if (isSubscribed_) return;
     isSubscribed_ = true;
     Listen(LevelManager::OnLevelDestroyed.Subscribe([this] { OnLevelDestroyed(); }));
+    Listen(UiManager::OnUiForCreatedLevelCreated.Subscribe([this](const std::vector<Stage*>& stages) { OnUiForCreatedLevelCreated(stages); }));
 }
 
 void StagesBar::UnsubscribeOnEvents() {

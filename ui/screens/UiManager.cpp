@@ -23,8 +23,14 @@
 #include "gameplay/PoolManager.h"
 #include "ui/screens/CoinAnimation.h"
 #include "ui/screens/CoinShares.h"
+#include "ui/hud/CoinBar.h"
+#include "ui/hud/KeyBar.h"
+#include "ui/hud/StagesBar.h"
 #include "ui/screens/DeadScreen.h"
 #include "ui/screens/DebugScreen.h"
+#include "ui/screens/EndScreen.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/RestartScreen.h"
 #include "ui/screens/EndScreenInfo.h"
 #include "game_data/analytics/AnalyticsKeys.h"
 #include "game_data/analytics/AnalyticsManager.h"
@@ -40,7 +46,15 @@ namespace {
 constexpr int kLevelsForSkipAfterRestart = 3;
 // The goods item that following the publisher's page gives.
 constexpr const char* kInstagramCharacterId = "vantreo_boy_skin_id";
+const std::string_view kLevelTypeNames[] = {"None", "Game", "Bonus", "Challenge"};
+const std::string_view kChallengeTypeNames[] = {"None", "UsualSequence", "HumanShoot", "AimShoot"};
 }  // namespace
+
+void LevelStageBarInfo::Fields(engine::FieldVisitor& v) {
+    v.Field("levelType", levelType, kLevelTypeNames);
+    v.Field("challengeType", challengeType, kChallengeTypeNames);
+    v.Field("stagesBar", stagesBar);
+}
 
 void UiManager::Inject(engine::Container& container) {
     container_ = &container;
@@ -54,16 +68,115 @@ void UiManager::Awake() {
     subscriptions_.push_back(Level::OnLevelLosed.Subscribe([this] { OnLevelLosed(); }));
     subscriptions_.push_back(Level::OnGameStart.Subscribe([this] { HideCurrentAndShow(ScreenType::Game); }));
     subscriptions_.push_back(Level::OnMenuAimingStopped.Subscribe([this] { HideCurrentAndShow(ScreenType::Menu); }));
+    subscriptions_.push_back(Level::OnMenuAimingStopped.Subscribe([this] {
+        HideKeyBar();
+        NeedHideCoinBar();
+    }));
     subscriptions_.push_back(DeadScreen::OnRestart.Subscribe([this] {
         const LevelManager* levels = LevelManager::Instance();
         if (levels && levels->CurrentLevelType() == LevelType::Challenge) OnChallengeStart();
         else OnRestartNew();
     }));
     subscriptions_.push_back(ChallengeWelcomePopup::OnChallengeStart.Subscribe([this] { OnChallengeStart(); }));
-    subscriptions_.push_back(DeadScreen::OnReborn.Subscribe([this] { HideCurrentAndShow(ScreenType::Game); }));
-    subscriptions_.push_back(TouchManager::OnDebug.Subscribe([this] { HideCurrentAndShow(ScreenType::Debug); }));
+    subscriptions_.push_back(DeadScreen::OnReborn.Subscribe([this] {
+        HideKeyBar();
+        HideCurrentAndShow(ScreenType::Game);
+    }));
+    subscriptions_.push_back(EndScreen::OnNextLevel.Subscribe([this] { OnNextLevel(); }));
+    subscriptions_.push_back(RestartScreen::OnRestartNew.Subscribe([this] { OnRestartNew(); }));
+    subscriptions_.push_back(GameScreen::OnChallengeClose.Subscribe([this] { OnChallengeClose(); }));
+    subscriptions_.push_back(TouchManager::OnDebug.Subscribe([this] {
+        HideCurrentAndShow(ScreenType::Debug);
+        ShowKeyBar();
+        NeedShowCoinBar();
+    }));
     subscriptions_.push_back(DebugScreen::OnSetLevel.Subscribe([this](int) { HideCurrentAndShow(ScreenType::Menu); }));
-    subscriptions_.push_back(DebugScreen::OnClose.Subscribe([this] { HideCurrentAndShow(ScreenType::Menu); }));
+    subscriptions_.push_back(DebugScreen::OnClose.Subscribe([this] {
+        HideCurrentAndShow(ScreenType::Menu);
+        HideKeyBar();
+        NeedHideCoinBar();
+    }));
+    subscriptions_.push_back(PopupManager::OnPopupShow.Subscribe([this] { OnPopupShow(); }));
+    subscriptions_.push_back(BasePopup::OnPopupHide.Subscribe([this] { OnPopupHide(); }));
+    CreateBars();
+}
+
+void UiManager::CreateBars() {
+    auto make = [this](engine::ResourceRef<engine::GameObject>& ref, engine::Transform* parent, const char* what) -> engine::GameObject* {
+        if (ref.Path().empty()) return nullptr;
+        const engine::GameObject* prototype = ref.Get();
+        if (!prototype) {
+            engine::Log::Error("UiManager: {} template '{}' cannot be loaded; the HUD shows none", what, ref.Path());
+            return nullptr;
+        }
+        engine::GameObject* made = container_ && !containerAlive_.expired() ? container_->InstantiatePrototype(*prototype, parent)
+                                                                            : engine::Instantiate(*prototype, parent);
+        if (!made) engine::Log::Error("UiManager: {} template '{}' could not be made", what, ref.Path());
+        return made;
+    };
+    engine::Transform* parent = &GetTransform();
+    if (engine::GameObject* made = make(keyBarPrefab, keyBarTransform ? keyBarTransform.Get() : parent, "key bar")) {
+        keyBar_ = made->GetComponent<KeyBar>();
+        if (!keyBar_) {
+            engine::Log::Error("UiManager: key bar template '{}' has no KeyBar", keyBarPrefab.Path());
+            engine::Lifecycle::Destroy(*made);
+        }
+    }
+    if (engine::GameObject* made = make(coinBarPrefab, coinBarTransform ? coinBarTransform.Get() : parent, "coin bar")) {
+        coinBar_ = made->GetComponent<CoinBar>();
+        if (!coinBar_) {
+            engine::Log::Error("UiManager: coin bar template '{}' has no CoinBar", coinBarPrefab.Path());
+            engine::Lifecycle::Destroy(*made);
+        }
+    }
+}
+
+void UiManager::NeedShowCoinBar() {
+    if (coinBar_) coinBar_->Show();
+}
+
+void UiManager::NeedHideCoinBar() {
+    if (coinBar_) coinBar_->Hide();
+}
+
+void UiManager::ShowKeyBar() {
+    if (keyBar_) keyBar_->Show();
+}
+
+void UiManager::HideKeyBar() {
+    if (keyBar_) keyBar_->Hide();
+}
+
+void UiManager::ShowStageBar(LevelType levelType, ChallengeType challengeType) {
+    const LevelStageBarInfo* entry = nullptr;
+    for (const auto& info : levelStageBarInfos) {
+        if (info.levelType != levelType) continue;
+        if (levelType == LevelType::Challenge && info.challengeType != challengeType) continue;
+        entry = &info;
+        break;
+    }
+    if (currentBar_) currentBar_->Hide(false);
+    if (!entry || !entry->stagesBar) return;
+    currentBar_ = entry->stagesBar;
+    currentBar_->SubscribeOnEvents();
+    currentBar_->Show();
+}
+
+void UiManager::HideAndForgetStageBar() {
+    if (currentBar_) currentBar_->Hide(false);
+    currentBar_.Reset();
+}
+
+void UiManager::OnPopupShow() {
+    if (!isNeedStageBar_ && currentBar_) isNeedStageBar_ = true;
+    HideAndForgetStageBar();
+}
+
+void UiManager::OnPopupHide() {
+    if (!isNeedStageBar_) return;
+    const LevelManager* levels = LevelManager::Instance();
+    if (!levels || levels->CurrentLevelType() == LevelType::Challenge) return;
+    ShowStageBar(levels->CurrentLevelType(), ChallengeType::None);
 }
 
 void UiManager::Start() {
@@ -122,6 +235,11 @@ bool UiManager::HideCurrentAndShow(ScreenType type, std::any screenInfo) {
     BaseScreen* current = currentScreen_.Get();
     if (current && current->GetScreenType() == type) return false;
     if (type == ScreenType::Menu) isChallengeTutorialAvailable_ = true;
+    if (std::find(needShowCoinsScreenTypes.begin(), needShowCoinsScreenTypes.end(), type) != needShowCoinsScreenTypes.end()) {
+        NeedShowCoinBar();
+    } else {
+        NeedHideCoinBar();
+    }
 
     auto templates = Templates();
     const Template* found = FindTemplate(type, templates);
@@ -163,12 +281,14 @@ void UiManager::ShowFromTemplate(ScreenType type, const engine::GameObject& prot
 }
 
 void UiManager::OnNextLevel() {
+    HideKeyBar();
     HideCurrentAndShow(ScreenType::Menu);
     SetSkipButtonVisible(false);
     isNeedSkip_ = false;
 }
 
 void UiManager::OnRestartNew() {
+    HideKeyBar();
     HideCurrentAndShow(ScreenType::Menu);
     ShowSkipButtonAfterRestart();
 }
@@ -176,6 +296,8 @@ void UiManager::OnRestartNew() {
 void UiManager::OnChallengeStart() {
     HideCurrentAndShow(ScreenType::Game);
     SetSkipButtonVisible(false);
+    NeedHideCoinBar();
+    HideKeyBar();
 }
 
 void UiManager::OnChallengeClose() { HideCurrentAndShow(ScreenType::Menu); }
@@ -231,7 +353,9 @@ void UiManager::LevelCompleted(LevelType levelType, int coinsCount) {
     if (skipButton) skipButton->GetTransform().SetLocalScale(glm::vec3(1.f));
     loseLevelCount_ = 0;
     isNeedSkip_ = false;
+    HideAndForgetStageBar();
     After(timeToShowEnd, [this, levelType, coinsCount] {
+        ShowKeyBar();
         const LevelManager* levels = LevelManager::Instance();
         const bool special = levels && levels->IsSpecialLevel();
         if (levelType == LevelType::Bonus || special) {
@@ -253,9 +377,13 @@ void UiManager::OnLevelLosed() {
     isNeedSkip_ = false;
     const LevelManager* levels = LevelManager::Instance();
     if (levels && levels->CurrentLevelType() == LevelType::Challenge) {
-        After(timeToShowDead, [this] { HideCurrentAndShow(ScreenType::Dead); });
+        After(timeToShowDead, [this] {
+            HideCurrentAndShow(ScreenType::Dead);
+            ShowKeyBar();
+        });
         return;
     }
+    ShowKeyBar();
     const int minStageForRevive = Managers::RemoteConfigManager::Instance().CurrentConfig().MinStageForRevive;
     const int stage = levels ? levels->CurrentStageNumber() : 0;
     if (stage < minStageForRevive - 1) {
@@ -268,6 +396,7 @@ void UiManager::OnLevelLosed() {
 
 void UiManager::OnLevelCreated(const std::vector<Stage*>& stages) {
     const LevelManager* levels = LevelManager::Instance();
+    if (levels) ShowStageBar(levels->CurrentLevelType(), levels->CurrentChallengeType());
     const bool special = levels && levels->IsSpecialLevel();
     if (special && !isHalloween_ && !halloweenAnimations.empty()) {
         for (auto& animation : halloweenAnimations) {
@@ -378,13 +507,14 @@ engine::Routine UiManager::StartCoinAnimation(CoinAnimationInfo info, int reward
     co_await engine::Seconds{std::max(0.f, info.delayForStartFly)};
     if (!self) co_return;
 
-    const glm::vec3 target = coinTarget ? glm::vec3(coinTarget->ScreenPosition(), 0.f) : start;
+    const glm::vec3 target = coinBar_ ? coinBar_->CoinPosition() : coinTarget ? glm::vec3(coinTarget->ScreenPosition(), 0.f) : start;
     const size_t last = flight->shares.size() - 1;
     for (size_t i = 0; i < flight->shares.size(); ++i) {
         CoinAnimation* coin = flight->coins[i].Get();
         auto arrived = [self, flight, i, last, callback, coinRef = engine::Ref<CoinAnimation>(coin), delay = info.delayAfterAnimation] {
             flight->Pay(i);
             OnCoinEndFlying.Raise();
+            if (self && self->coinBar_) self->coinBar_->CoinCollected();
             if (i == last && self) self->After(delay, callback ? callback : [] {});
             if (coinRef) {
                 if (PoolManager* pool = PoolManager::Instance()) pool->Push(&coinRef->GetGameObject());
@@ -412,6 +542,24 @@ void UiManager::Fields(engine::FieldVisitor& v) {
     v.Field("halloweenAnimations", halloweenAnimations);
     v.Field("coinPrefab", coinPrefab);
     v.Field("coinTarget", coinTarget);
+    // Listed by name in the editor data.
+    std::vector<std::string> coinScreens;
+    for (ScreenType type : needShowCoinsScreenTypes) coinScreens.emplace_back(ScreenTypeName(type));
+    v.Field("needShowCoinsScreenTypes", coinScreens);
+    needShowCoinsScreenTypes.clear();
+    for (const auto& name : coinScreens) {
+        auto it = std::find(std::begin(kScreenTypeNames), std::end(kScreenTypeNames), name);
+        if (it == std::end(kScreenTypeNames)) {
+            engine::Log::Error("UiManager: unknown screen type '{}' in needShowCoinsScreenTypes; ignored", name);
+            continue;
+        }
+        needShowCoinsScreenTypes.push_back(static_cast<ScreenType>(it - std::begin(kScreenTypeNames)));
+    }
+    v.Field("keyBarPrefab", keyBarPrefab);
+    v.Field("coinBarPrefab", coinBarPrefab);
+    v.Field("keyBarTransform", keyBarTransform);
+    v.Field("coinBarTransform", coinBarTransform);
+    v.Field("levelStageBarInfos", levelStageBarInfos);
     v.Field("instagramPromote", instagramPromote);
     v.Field("instagramButton", instagramButton);
 }

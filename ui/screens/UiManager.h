@@ -9,6 +9,7 @@
 #include "engine/data/ResourceRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/ChallengeType.h"
 #include "gameplay/LevelType.h"
 #include "ui/core/BaseAnimation.h"
 #include "ui/screens/BaseScreen.h"
@@ -28,7 +29,19 @@ namespace Orvik::Core::Platform::Interfaces {
 class IAds;
 }
 
+class CoinBar;
+class KeyBar;
 class Stage;
+class StagesBar;
+
+// Which stage bar (a scene object, shown and hidden in place) a level of a kind shows.
+struct LevelStageBarInfo {
+    LevelType levelType = LevelType::Game;
+    ChallengeType challengeType = ChallengeType::None;
+    engine::Ref<StagesBar> stagesBar;
+
+    void Fields(engine::FieldVisitor& v);
+};
 
 namespace Shop {
 class IShopItem;
@@ -80,6 +93,8 @@ public:
     void HideRestartScreenCrossPromo();
     // The skin the follow promotion gives; none when the goods have no such item.
     std::shared_ptr<Shop::IShopItem> InstagramCharacter() const;
+    void NeedShowCoinBar();
+    void NeedHideCoinBar();
     void SHOW_TEST_SCREEN(int type) { HideCurrentAndShow(static_cast<ScreenType>(type)); }
 
     // The screen shown or being hidden; null at start and after a switch to a screen without
@@ -92,6 +107,11 @@ public:
     int LoseLevelCount() const { return loseLevelCount_; }
     bool IsNeedSkip() const { return isNeedSkip_; }
     void SetScreenTransform(engine::Transform* parent) { screenTransform = parent; }
+    // The HUD bars made at creation from their templates; null without a template.
+    CoinBar* GetCoinBar() const { return coinBar_.Get(); }
+    KeyBar* GetKeyBar() const { return keyBar_.Get(); }
+    // The stage bar shown; null when hidden.
+    StagesBar* CurrentBar() const { return currentBar_.Get(); }
     // Templates made in code (tests), searched after the listed ones.
     void AddScreenTemplate(const engine::GameObject* prototype);
 
@@ -115,9 +135,17 @@ public:
     std::vector<engine::Ref<BaseAnimation>> halloweenAnimations;
     // The default flying coin (a template with a CoinAnimation) and where coins fly to.
     engine::ResourceRef<engine::GameObject> coinPrefab;
+    // Where coins fly to when there is no coin bar.
     engine::Ref<engine::ui::RectTransform> coinTarget;
     engine::Ref<engine::GameObject> instagramPromote;
     engine::Ref<engine::ui::Button> instagramButton;
+    // Screens during which the coin bar shows.
+    std::vector<ScreenType> needShowCoinsScreenTypes;
+    engine::ResourceRef<engine::GameObject> keyBarPrefab;
+    engine::ResourceRef<engine::GameObject> coinBarPrefab;
+    engine::Ref<engine::Transform> keyBarTransform;
+    engine::Ref<engine::Transform> coinBarTransform;
+    std::vector<LevelStageBarInfo> levelStageBarInfos;
 
 private:
     struct Template {
@@ -131,6 +159,13 @@ private:
     // Runs `then` after `seconds` (unscaled), tagged with the director.
     void After(float seconds, std::function<void()> then);
     void OnLevelLosed();
+    void CreateBars();
+    void ShowStageBar(LevelType levelType, ChallengeType challengeType);
+    void HideAndForgetStageBar();
+    void ShowKeyBar();
+    void HideKeyBar();
+    void OnPopupShow();
+    void OnPopupHide();
     void OnLevelCreated(const std::vector<Stage*>& stages);
     void SetSkipButtonVisible(bool visible);
     void ShowSkipButtonAfterRestart();
@@ -147,7 +182,11 @@ private:
     bool isChallengeTutorialAvailable_ = false;
     bool isNeedSkip_ = false;
     bool isHalloween_ = false;
+    bool isNeedStageBar_ = false;
     int loseLevelCount_ = 0;
+    engine::Ref<CoinBar> coinBar_;
+    engine::Ref<KeyBar> keyBar_;
+    engine::Ref<StagesBar> currentBar_;
     engine::Container* container_ = nullptr;
     std::weak_ptr<void> containerAlive_;
     std::shared_ptr<Orvik::Core::Platform::Interfaces::IAds> m_ads;

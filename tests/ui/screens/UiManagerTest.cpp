@@ -6,6 +6,9 @@
 #include "game_data/remote_options/RemoteConfigManager.h"
 #include "gameplay/Level.h"
 #include "gameplay/LevelManager.h"
+#include "ui/hud/StagesBar.h"
+#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/screens/DeadScreen.h"
 #include "ui/screens/EndScreenInfo.h"
 #include "ui/screens/UiManager.h"
@@ -191,6 +194,64 @@ TEST_F(UiManagerTest, AMissingOrBrokenTemplateLeavesThePlayerOnTheScreenTheyHave
             EXPECT_FALSE(TouchManager::IsInputDisabled()) << path;
         }
     }
+}
+
+// Each kind of level shows its own stage bar (challenges by their kind too); a popup hides the
+// bar and, once one has found a bar showing, every popup hide outside challenges brings the
+// bar of the level's kind back.
+TEST_F(UiManagerTest, EachLevelKindShowsItsStageBarAndPopupsHideIt) {
+    struct Entry {
+        LevelType level;
+        ChallengeType challenge;
+        StagesBar* bar = nullptr;
+    };
+    std::vector<Entry> entries = {{LevelType::Game, ChallengeType::None}, {LevelType::Bonus, ChallengeType::None},
+                                  {LevelType::Challenge, ChallengeType::UsualSequence},
+                                  {LevelType::Challenge, ChallengeType::AimShoot}};
+    for (auto& e : entries) {
+        e.bar = scene->CreateGameObject("Bar", &canvas->GetTransform())->AddComponent<StagesBar>();
+        ui->levelStageBarInfos.push_back({e.level, e.challenge, engine::Ref<StagesBar>(e.bar)});
+    }
+    Frame();
+    Settle();
+    auto create = [&](LevelType level, ChallengeType challenge) {
+        levels->SetCurrentLevelType(level);
+        levels->SetCurrentChallengeType(challenge);
+        LevelManager::OnLevelCreated.Raise({});
+        Settle();
+    };
+    struct Case {
+        LevelType level;
+        ChallengeType challenge;
+        int expected;  // index into entries, -1: no bar
+    };
+    for (const Case c : {Case{LevelType::Game, ChallengeType::None, 0}, Case{LevelType::Bonus, ChallengeType::None, 1},
+                         Case{LevelType::Challenge, ChallengeType::AimShoot, 3},
+                         Case{LevelType::Challenge, ChallengeType::UsualSequence, 2},
+                         Case{LevelType::Challenge, ChallengeType::HumanShoot, -1}, Case{LevelType::Game, ChallengeType::None, 0}}) {
+        create(c.level, c.challenge);
+        SCOPED_TRACE(static_cast<int>(c.level) * 10 + static_cast<int>(c.challenge));
+        for (size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].bar->IsHided(), static_cast<int>(i) != c.expected) << i;
+        }
+        if (c.expected >= 0) EXPECT_EQ(ui->CurrentBar(), entries[static_cast<size_t>(c.expected)].bar);
+    }
+    // A popup over a game level hides the bar; its hide brings it back.
+    PopupManager::OnPopupShow.Raise();
+    EXPECT_TRUE(entries[0].bar->IsHided());
+    EXPECT_EQ(ui->CurrentBar(), nullptr);
+    BasePopup::OnPopupHide.Raise();
+    EXPECT_FALSE(entries[0].bar->IsHided());
+    // Not in a challenge.
+    create(LevelType::Challenge, ChallengeType::UsualSequence);
+    PopupManager::OnPopupShow.Raise();
+    BasePopup::OnPopupHide.Raise();
+    EXPECT_TRUE(entries[2].bar->IsHided());
+    EXPECT_EQ(ui->CurrentBar(), nullptr);
+    // A won level puts the bar away before its end screen.
+    create(LevelType::Bonus, ChallengeType::None);
+    ui->LevelCompleted(LevelType::Bonus, 5);
+    EXPECT_TRUE(entries[1].bar->IsHided());
 }
 
 }  // namespace

@@ -124,9 +124,10 @@ bool Autoplay::SetUpRig() {
         phase_ = Phase::LevelOver;
         waitFrames_ = kFramesBetweenLevels;
     }));
+    subscriptions_.push_back(Stage::OnGameKeyCollected.Subscribe([this] { Say(fmt::format("level {}: key picked up", levelNumber_)); }));
     subscriptions_.push_back(DeadScreen::OnReborn.Subscribe([this] {
         ++revives_;
-        Say(fmt::format("level {} revived", levelNumber_));
+        Say(fmt::format("revive at level {}", levelNumber_));
         phase_ = Phase::Aiming;
     }));
     subscriptions_.push_back(LevelManager::OnLevelCompleted.Subscribe([this](LevelType type) {
@@ -227,9 +228,11 @@ bool Autoplay::TapFirstButton(engine::GameObject& root) {
 
 bool Autoplay::TapButton(engine::ui::Button* button, const std::string& what) {
     if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
-    if (!player_->Tap(button->GetGameObject())) return false;
+    // Said first: what the tap sets off prints after it.
     Say(fmt::format("tap {}{}", button->GetGameObject().Name(), what.empty() ? "" : " (" + what + ")"));
-    return true;
+    if (player_->Tap(button->GetGameObject())) return true;
+    Say("the tap missed");
+    return false;
 }
 
 bool Autoplay::AnswerKeyChest(GameKeyPopup& chest) {

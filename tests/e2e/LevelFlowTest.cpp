@@ -54,7 +54,9 @@ TEST(LevelFlowTest, AutoplayPlaysTenLevelsThroughTheirScreensAndASecondRunGoesOn
     EXPECT_GE(levels.back(), 10) << first;
     for (const char* seen : {"autoplay: screen Menu", "autoplay: screen Game", "autoplay: screen End",
                              "autoplay: screen Restart", "autoplay: screen Dead", "autoplay: revive",
-                             "autoplay: popup Daily", "autoplay: chain: next level"}) {
+                             "autoplay: popup Daily", "autoplay: chain: next level",
+                             // the player's taps on the screens' own buttons
+                             "(next level)", "(revive video)", "(restart)"}) {
         EXPECT_NE(first.find(seen), std::string::npos) << seen << "\n" << first;
     }
 

@@ -254,5 +254,35 @@ TEST_F(UiManagerTest, EachLevelKindShowsItsStageBarAndPopupsHideIt) {
     EXPECT_TRUE(entries[1].bar->IsHided());
 }
 
+// The HUD bars' templates: a missing one or one without its bar is logged with its path, the
+// director goes on without that bar and its screens switch as ever.
+TEST_F(UiManagerTest, AMissingOrBrokenBarTemplateLeavesNoBarAndTheScreensWork) {
+    Frame();
+    Settle();
+    content.Write("Resources/Hud/NoBar.prefab", R"({"name": "NoBar", "components": [{"type": "RectTransform"}]})");
+    engine::ScopedLogCapture log;
+    UiManager* second = nullptr;
+    {
+        engine::LifecycleSuspension building;
+        second = scene->CreateGameObject("SecondDirector")->AddComponent<UiManager>();
+        second->keyBarPrefab = engine::ResourceRef<engine::GameObject>("Hud/Missing");
+        second->coinBarPrefab = engine::ResourceRef<engine::GameObject>("Hud/NoBar");
+        second->screenTemplates = ui->screenTemplates;
+        auto* parent = scene->CreateGameObject("SecondScreens", &canvas->GetTransform());
+        parent->AddComponent<engine::ui::RectTransform>()->SetStretched();
+        second->SetScreenTransform(&parent->GetTransform());
+    }
+    Frame();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Hud/Missing"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Hud/NoBar"));
+    EXPECT_EQ(second->GetKeyBar(), nullptr);
+    EXPECT_EQ(second->GetCoinBar(), nullptr);
+    second->NeedShowCoinBar();
+    EXPECT_TRUE(second->HideCurrentAndShow(ScreenType::Game));
+    Settle();
+    EXPECT_EQ(second->CurrentScreen()->GetScreenType(), ScreenType::Game);
+    EXPECT_FALSE(TouchManager::IsInputDisabled());
+}
+
 }  // namespace
 }  // namespace uiflowtest

@@ -32,12 +32,15 @@ bool BuiltForDevelopment() {
 
 std::string Usage() {
     std::string usage =
-           "usage: zesto-run [--data-dir DIR] [--headless] [--frames N] [--seed N] [--log-level LEVEL] [--autoplay]\n"
-           "                 [--start-scene NAME]";
+        "usage: zesto-run [--data-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
+        "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay] [--start-scene NAME]";
     if (BuiltForDevelopment()) usage += " [--dev-screen]";
     usage += "\n"
            "  --data-dir DIR     where preferences and caches live\n"
-           "  --headless         run without a window\n"
+           "  --headless         run without a window (the default when no display is there)\n"
+           "  --window WxH       the window's size in pixels (default 540x960)\n"
+           "  --realtime         pace a headless run by the real clock, as a window is\n"
+           "  --screenshot PATH  write a PNG of the last frame (--frames N) to PATH, then quit\n"
            "  --frames N         run N frames, then quit\n"
            "  --seed N           seed of the engine random\n"
            "  --log-level LEVEL  trace, debug, info, warning, error or off\n"
@@ -48,8 +51,17 @@ std::string Usage() {
     return usage;
 }
 
+// "540x960" into its two sides; both must be whole and positive.
+static bool ParseSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= 16384 && height <= 16384;
+}
+
 std::optional<AppOptions> ParseOptions(int argc, char** argv) {
     AppOptions options;
+    options.headless = false;  // a person starting the game gets a window when one can be opened
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view name) -> std::optional<std::string_view> {
@@ -71,6 +83,21 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
             options.devScreen = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--realtime") {
+            options.realtime = true;
+        } else if (arg == "--window") {
+            auto v = value(arg);
+            if (!v || !ParseSize(*v, options.windowWidth, options.windowHeight)) {
+                std::fprintf(stderr, "zesto-run: --window takes a size such as 540x960\n");
+                return std::nullopt;
+            }
+        } else if (arg == "--screenshot") {
+            auto v = value(arg);
+            if (!v || v->empty()) {
+                std::fprintf(stderr, "zesto-run: --screenshot needs a file to write\n");
+                return std::nullopt;
+            }
+            options.screenshot = std::string(*v);
         } else if (arg == "--data-dir") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -117,6 +144,10 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
             std::fprintf(stderr, "zesto-run: unknown option '%.*s'\n%s\n", int(arg.size()), arg.data(), Usage().c_str());
             return std::nullopt;
         }
+    }
+    if (!options.screenshot.empty() && options.frames < 1) {
+        std::fprintf(stderr, "zesto-run: --screenshot needs --frames N (N at least 1): the frame to write\n");
+        return std::nullopt;
     }
     return options;
 }

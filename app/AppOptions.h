@@ -8,7 +8,15 @@ namespace app {
 
 struct AppOptions {
     std::string dataDir;  // empty: the default under the user's data folder
+    // A window opens when a display is there and this is off (the command line turns it off
+    // unless --headless is given); programs that start the game themselves run headless.
     bool headless = true;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool hiddenWindow = false;  // tests: a window nobody sees
+    // Frames are paced by the real clock: always in a window, on request headless.
+    bool realtime = false;
+    std::string screenshot;  // a PNG of frame `frames` is written here, then the run ends
     int frames = -1;      // -1: until the game quits (headless: a default run length)
     std::optional<uint32_t> seed;
     std::string logLevel = "info";

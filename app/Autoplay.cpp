@@ -67,7 +67,7 @@ int CompletedLevels(int fallback) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Engine& engine, uint32_t seed) : engine_(engine), seed_(seed) {}
+Autoplay::Autoplay(engine::Engine& engine, uint32_t seed, bool shoots) : engine_(engine), seed_(seed), shoots_(shoots) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -187,6 +187,7 @@ void Autoplay::Aim() {
             return;
         }
     }
+    if (!shoots_) return;
     Level* level = level_.Get();
     Ball* ball = level ? level->CurrentBall() : nullptr;
     if (!ball || !level->IsShotAvailable()) return;

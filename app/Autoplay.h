@@ -36,7 +36,8 @@ namespace app {
 // prints one line per level, shot, outcome, screen and popup shown.
 class Autoplay {
 public:
-    Autoplay(engine::Engine& engine, uint32_t seed);
+    // With `shoots` off it only builds and starts the levels: a person plays them with the mouse.
+    Autoplay(engine::Engine& engine, uint32_t seed, bool shoots = true);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
@@ -62,6 +63,7 @@ private:
 
     engine::Engine& engine_;
     uint32_t seed_;
+    bool shoots_ = true;
     std::unique_ptr<ScriptedPlayer> player_;
     Phase phase_ = Phase::WaitingForGame;
     int waitFrames_ = 0;

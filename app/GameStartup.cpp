@@ -16,7 +16,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/platform/SqlitePreferences.h"
+#include "engine/core/Time.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -37,7 +41,11 @@
 #include "ui/hud/HudTypes.h"
 #include "ui/shop/ShopTypes.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -130,6 +138,18 @@ std::string DescribeRun(int64_t frames, double seconds) {
     return text;
 }
 
+FrameTimes::Summary FrameTimes::Summarise() const {
+    Summary out;
+    out.frames = milliseconds.size();
+    if (milliseconds.empty()) return out;
+    std::vector<double> sorted = milliseconds;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * double(sorted.size() - 1) + 0.5))]; };
+    out.median = at(0.5);
+    out.p99 = at(0.99);
+    return out;
+}
+
 int RunGame(const AppOptions& options) {
     // First of all, so that a stop asked for during set-up still ends the run with its account.
     stopRequested = false;
@@ -137,35 +157,79 @@ int RunGame(const AppOptions& options) {
     std::signal(SIGTERM, OnSignal);
     if (!PrepareGame(options)) return 1;
 
-    // Headless runs step a fixed frame time, so a run is the same however fast the machine is.
-    engine::ManualClock clock;
+    std::unique_ptr<engine::SdlWindow> window;
+    std::shared_ptr<engine::render::GlRenderer> renderer;
+    if (!options.headless) {
+        engine::SdlWindow::Options windowOptions;
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+        windowOptions.hidden = options.hiddenWindow;
+        window = engine::SdlWindow::Create(windowOptions);
+        if (window) renderer = engine::render::GlRenderer::Create(*window);
+        if (!renderer) window.reset();
+    }
+    const bool windowed = renderer != nullptr;
+    bool screenshotFailed = false;
+    if (!options.screenshot.empty() && !windowed) {
+        engine::Log::Error("No window, so no screenshot: '{}' is not written", options.screenshot);
+        screenshotFailed = true;
+    }
+
+    // Headless runs step a fixed frame time, so a run is the same however fast the machine is; a
+    // window (or --realtime) steps the real clock.
+    engine::ManualClock manualClock;
+    engine::SteadyClock steadyClock;
+    const bool realtime = windowed || options.realtime;
+    engine::IClock& clock = realtime ? static_cast<engine::IClock&>(steadyClock) : manualClock;
     int exitCode = 0;
     {
-        engine::Engine engine(clock, EngineOptions());
+        engine::Engine::Options engineOptions = EngineOptions();
+        if (windowed) {
+            engineOptions.renderer = renderer;
+            engineOptions.input = std::make_shared<engine::input::SdlInputSource>(*window);
+        }
+        engine::Engine engine(clock, engineOptions);
         if (!LoadStartScene()) return 1;
+        // The game scene starts no level of its own yet: in a window the rig builds and starts
+        // them and the player shoots.
         std::unique_ptr<Autoplay> autoplay;
-        if (options.autoplay) autoplay = std::make_unique<Autoplay>(engine, options.seed.value_or(0));
-        const int frames = options.frames >= 0 ? options.frames : kDefaultHeadlessFrames;
+        if (options.autoplay || windowed)
+            autoplay = std::make_unique<Autoplay>(engine, options.seed.value_or(0), options.autoplay);
+        if (windowed && !options.autoplay) engine::Log::Info("Swipe up from the ball with the mouse to shoot");
+        const int frames = options.frames >= 0 ? options.frames : windowed ? -1 : kDefaultHeadlessFrames;
         int64_t ran = 0;
         std::string stopped;
         bool devScreenAsked = false;
-        while (ran < frames && !engine.QuitRequested() && !stopRequested) {
-            engine.Step(kFrameTime);
+        FrameTimes times;
+        const auto frameLength = std::chrono::duration<double>(kFrameTime);
+        while ((frames < 0 || ran < frames) && !engine.QuitRequested() && !stopRequested) {
+            const auto started = std::chrono::steady_clock::now();
+            if (windowed && !options.screenshot.empty() && ran + 1 == frames) renderer->CaptureNextFrame();
+            if (realtime) engine.Frame();
+            else engine.Step(kFrameTime);
             ++ran;
             if (autoplay) autoplay->Tick();
             if (options.devScreen && !devScreenAsked && IsMenuUp()) {
                 engine::Input::PressKey(engine::KeyCode::F3);
                 devScreenAsked = true;
             }
+            times.milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
             // A loader that stopped never brings the game up: running on would only hide it.
             if (auto* loader = Orvik::Core::Loading::CoreLoader::Instance(); loader && !loader->StopReason().empty()) {
                 stopped = loader->StopReason();
                 break;
             }
+            // Paced by the display when it waits for the frame to show; else by the clock.
+            if (realtime && !(windowed && window->VsyncOn()))
+                std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength));
         }
         if (stopRequested) engine::Log::Info("Stopped by a signal");
-        engine::Log::Info("{}", DescribeRun(ran, ran * double(kFrameTime)));
-        if (autoplay) {
+        engine::Log::Info("{}", DescribeRun(ran, realtime ? engine::Time::UnscaledTime() : ran * double(kFrameTime)));
+        const auto summary = times.Summarise();
+        engine::Log::Info("Frame time{}: median {:.2f} ms, 99th percentile {:.2f} ms over {} frames",
+                          windowed ? " in the window" : " headless", summary.median, summary.p99, summary.frames);
+        if (autoplay && options.autoplay) {
             std::printf("autoplay: %s\n", autoplay->Account().c_str());
             engine::Log::Info("Autoplay: {}", autoplay->Account());
         }
@@ -173,9 +237,21 @@ int RunGame(const AppOptions& options) {
             engine::Log::Error("The game did not start: {}", stopped);
             exitCode = 3;
         }
+        if (windowed && !options.screenshot.empty()) {
+            auto capture = renderer->TakeCapture();
+            if (capture && capture->WritePng(options.screenshot)) {
+                engine::Log::Info("Screenshot of frame {} written to '{}'", ran, options.screenshot);
+            } else {
+                if (!capture) engine::Log::Error("The run ended before frame {}: no screenshot written", frames);
+                screenshotFailed = true;
+            }
+        }
         engine.Quit();
     }
+    renderer.reset();
+    window.reset();
     engine::PlayerPrefs::SetBackend(nullptr);  // closes the preferences file
+    if (exitCode == 0 && screenshotFailed) exitCode = 4;
     return exitCode;
 }
 

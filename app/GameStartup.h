@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -17,6 +18,17 @@ engine::Engine::Options EngineOptions();
 bool LoadStartScene();
 // A short account of what ran: frames, time, scenes and their objects.
 std::string DescribeRun(int64_t frames, double seconds);
+// How long each frame of a run took to make (its work, not the wait that paces it).
+struct FrameTimes {
+    struct Summary {
+        size_t frames = 0;
+        double median = 0.0;
+        double p99 = 0.0;
+    };
+    std::vector<double> milliseconds;
+    Summary Summarise() const;
+};
+
 // The whole run: prepare, load, step frames, account, shut down. The process exit code.
 int RunGame(const AppOptions& options);
 

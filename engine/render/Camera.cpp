@@ -1,12 +1,17 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/platform/Screen.h"
 
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -61,6 +66,33 @@ void Camera::Fields(FieldVisitor& v) {
     v.Field("orthographicSize", orthographicSize);
     v.Field("backgroundColor", backgroundColor);
     v.Field("targetTexture", targetTexture);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform& t = GetGameObject().GetTransform();
+    const glm::mat4 world = glm::translate(glm::mat4(1.f), t.Position()) * glm::mat4_cast(t.Rotation());
+    return glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f)) * glm::inverse(world);
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    const float a = aspect > 0.f ? aspect : 1.f;
+    const float nearPlane = std::max(nearClipPlane, 1e-4f);
+    const float farPlane = std::max(farClipPlane, nearPlane + 1e-3f);
+    if (orthographic) {
+        const float h = orthographicSize > 0.f ? orthographicSize : 1.f;
+        return glm::ortho(-h * a, h * a, -h, h, nearPlane, farPlane);
+    }
+    const float fov = std::clamp(fieldOfView, 1.f, 179.f);
+    return glm::perspective(glm::radians(fov), a, nearPlane, farPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, const glm::vec2& screenSize) const {
+    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.f);
+    const float aspect = screenSize.y > 0.f ? screenSize.x / screenSize.y : 1.f;
+    const glm::vec4 clip = ProjectionMatrix(aspect) * view;
+    const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+    const glm::vec2 ndc{clip.x / w, clip.y / w};
+    return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (ndc.y * 0.5f + 0.5f) * screenSize.y, -view.z};
 }
 
 }  // namespace engine

@@ -20,6 +20,14 @@ public:
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
     // Half the view's height at depth 1 (perspective) or the half height itself (orthographic).
     float HalfHeightAt(float depth) const;
+    // From world space to the camera's view, right-handed as GL wants it: the camera looks along
+    // its own +z, the view along -z.
+    glm::mat4 ViewMatrix() const;
+    // For a view of `aspect` (width over height).
+    glm::mat4 ProjectionMatrix(float aspect) const;
+    // Where a world point appears on a screen of `screenSize` pixels: x and y from the bottom
+    // left, z its distance in front of the camera (not positive: behind it).
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world, const glm::vec2& screenSize) const;
 
     float fieldOfView = 60.f;
     float nearClipPlane = 0.3f;

@@ -77,6 +77,9 @@ std::vector<Scene*> Scenes() {
 
 GlScenePainter::GlScenePainter(GlTextureCache& textures) : textures_(textures) {
     if (!shader_.Build("scene", kVertex, kFragment)) return;
+    uniforms_ = {shader_.Uniform("uViewProjection"), shader_.Uniform("uModel"), shader_.Uniform("uNormalMatrix"),
+                 shader_.Uniform("uColor"),          shader_.Uniform("uLit"),   shader_.Uniform("uTexture"),
+                 shader_.Uniform("uLightDirection")};
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -127,6 +130,8 @@ void GlScenePainter::AddMesh(const Mesh& mesh, const glm::mat4& model, const Ren
         Item item;
         item.mesh = Shape(static_cast<int>(kind), size);
         item.model = matrix;
+        item.cull = kind != MeshKind::Cylinder;
+        item.mirrored = glm::determinant(glm::mat3(matrix)) < 0.f;
         Style(item, slots ? renderer.DrawnMaterial(std::min(slot, slots - 1)) : nullptr, glm::vec4(1.f));
         item.distance = glm::length(glm::vec3(matrix[3]) - eye);
         items_.push_back(std::move(item));
@@ -229,13 +234,19 @@ void GlScenePainter::Collect(const glm::vec3& eye, const glm::vec3& right, const
     }
 }
 
-void GlScenePainter::DrawItem(const Item& item, const glm::mat4& viewProjection) {
-    glUniformMatrix4fv(shader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(shader_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(item.model));
+void GlScenePainter::DrawItem(const Item& item) {
+    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(item.model));
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(shader_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4fv(shader_.Uniform("uColor"), 1, glm::value_ptr(item.color));
-    glUniform1i(shader_.Uniform("uLit"), item.lit ? 1 : 0);
+    glUniformMatrix3fv(uniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4fv(uniforms_.color, 1, glm::value_ptr(item.color));
+    glUniform1i(uniforms_.lit, item.lit ? 1 : 0);
+    if (item.cull) {
+        glEnable(GL_CULL_FACE);
+        // The view mirrors z, so outward faces arrive clockwise.
+        glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
     item.texture->Bind(0);
     if (item.mesh) {
         item.mesh->Draw();
@@ -255,16 +266,21 @@ void GlScenePainter::Draw(const Camera& camera, float aspect) {
     const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 
     shader_.Use();
-    glUniform1i(shader_.Uniform("uTexture"), 0);
-    glUniform3fv(shader_.Uniform("uLightDirection"), 1, glm::value_ptr(glm::normalize(kLightDirection)));
+    glUniform1i(uniforms_.texture, 0);
+    glUniform3fv(uniforms_.light, 1, glm::value_ptr(glm::normalize(kLightDirection)));
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
 
+    // Opaque things nearest first, so hidden surfaces fail the depth test before they are shaded.
+    std::vector<const Item*> opaque;
+    for (const Item& item : items_)
+        if (!item.transparent) opaque.push_back(&item);
+    std::stable_sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) { return a->distance < b->distance; });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& item : items_)
-        if (!item.transparent) DrawItem(item, viewProjection);
+    for (const Item* item : opaque) DrawItem(*item);
 
     std::vector<const Item*> seeThrough;
     for (const Item& item : items_)
@@ -273,8 +289,9 @@ void GlScenePainter::Draw(const Camera& camera, float aspect) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item* item : seeThrough) DrawItem(*item, viewProjection);
+    for (const Item* item : seeThrough) DrawItem(*item);
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 

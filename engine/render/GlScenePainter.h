@@ -53,6 +53,9 @@ private:
         const GlTexture* texture = nullptr;
         bool lit = true;
         bool transparent = false;
+        // Closed shapes hide their back faces; a mirroring matrix turns their winding over.
+        bool cull = false;
+        bool mirrored = false;
         float distance = 0.f;
     };
 
@@ -63,10 +66,15 @@ private:
     void AddParticles(const ParticleSystem& system, const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up);
     void Style(Item& item, const Material* material, const glm::vec4& tint);
     const GlMesh* Shape(int kind, const glm::vec3& size);
-    void DrawItem(const Item& item, const glm::mat4& viewProjection);
+    void DrawItem(const Item& item);
+
+    struct Uniforms {
+        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, light = -1;
+    };
 
     GlTextureCache& textures_;
     GlShader shader_;
+    Uniforms uniforms_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     std::map<std::tuple<int, float, float, float>, std::unique_ptr<GlMesh>> shapes_;

@@ -19,6 +19,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/SqlitePreferences.h"
 #include "engine/core/Time.h"
+#include "engine/audio/OpenAlAudioDevice.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderTypes.h"
@@ -187,6 +188,8 @@ int RunGame(const AppOptions& options) {
         if (windowed) {
             engineOptions.renderer = renderer;
             engineOptions.input = std::make_shared<engine::input::SdlInputSource>(*window);
+            // Without an audio device the null back-end stays (Create has said why).
+            if (auto audio = engine::audio::OpenAlAudioDevice::Create()) engineOptions.audio = std::move(audio);
         }
         engine::Engine engine(clock, engineOptions);
         if (!LoadStartScene()) return 1;

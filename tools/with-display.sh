@@ -6,6 +6,10 @@ if [ -n "$DISPLAY" ] || ! command -v xvfb-run >/dev/null 2>&1; then
   exec "$@"
 fi
 # Mesa and the X libraries keep some allocations until exit; the sanitizer build is told so.
+# Mesa's driver is unloaded before the leak check runs, so its allocations cannot be named and
+# matched: leaks are left to the other test programs, memory errors are still caught here.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 here=$(dirname "$0")
 LSAN_OPTIONS="suppressions=$(cd "$here" && pwd)/lsan-display.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LSAN_OPTIONS

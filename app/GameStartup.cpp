@@ -177,10 +177,11 @@ int RunGame(const AppOptions& options) {
     }
 
     // Headless runs step a fixed frame time, so a run is the same however fast the machine is; a
-    // window (or --realtime) steps the real clock.
+    // window (or --realtime) steps the real clock. A screenshot run keeps the fixed frame time, so
+    // that its frame N shows the same moment on any machine.
     engine::ManualClock manualClock;
     engine::SteadyClock steadyClock;
-    const bool realtime = windowed || options.realtime;
+    const bool realtime = options.realtime || (windowed && options.screenshot.empty());
     engine::IClock& clock = realtime ? static_cast<engine::IClock&>(steadyClock) : manualClock;
     int exitCode = 0;
     {
@@ -193,11 +194,8 @@ int RunGame(const AppOptions& options) {
         }
         engine::Engine engine(clock, engineOptions);
         if (!LoadStartScene()) return 1;
-        // The game scene starts no level of its own yet: in a window the rig builds and starts
-        // them and the player shoots.
         std::unique_ptr<Autoplay> autoplay;
-        if (options.autoplay || windowed)
-            autoplay = std::make_unique<Autoplay>(engine, options.seed.value_or(0), options.autoplay);
+        if (options.autoplay) autoplay = std::make_unique<Autoplay>(engine, options.seed.value_or(0));
         if (windowed && !options.autoplay) engine::Log::Info("Swipe up from the ball with the mouse to shoot");
         const int frames = options.frames >= 0 ? options.frames : windowed ? -1 : kDefaultHeadlessFrames;
         int64_t ran = 0;

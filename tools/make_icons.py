@@ -5,6 +5,8 @@
   for a ball skin, in the colours of the skin's materials.
 - UI/Icons (coin, key, lock, ad, star), UI/Buttons (rounded, round), the app icon and the
   publisher logo the splash shows.
+- UI/Sprites: the shapes the HUD and shop templates name. Plain shapes are white so the
+  template's colour tints them; pictures with parts of their own keep their colours.
 
 Run from the repository root: python3 tools/make_icons.py
 The output is committed; run again only to change the pictures.
@@ -271,6 +273,104 @@ def publisher_logo():
     p.write("Splash/publisher_logo")
 
 
+WHITE = (255, 255, 255, 255)
+SOFT = (225, 225, 232, 255)
+
+
+def ui_sprites():
+    p = Picture()
+    p.disc(64, 64, 60, WHITE)
+    p.write("UI/Sprites/Circle")
+
+    for name, corner in (("Plate", 30), ("Tile", 20), ("TabOn", 24)):
+        p = Picture()
+        p.box(4, 4, 124, 124, WHITE, corner=corner)
+        p.write("UI/Sprites/" + name)
+    p = Picture()
+    p.box(4, 4, 124, 124, (200, 200, 210, 255), corner=24)
+    p.write("UI/Sprites/TabOff")
+
+    frame = Picture()  # a ring: the inside stays see-through
+    frame.paint(lambda x, y: max(_rounded(x, y, 64, 64, 60, 60, 22), -_rounded(x, y, 64, 64, 50, 50, 14)), WHITE)
+    frame.write("UI/Sprites/Frame")
+
+    p = Picture()
+    p.box(6, 30, 122, 98, WHITE, corner=34)
+    p.write("UI/Sprites/Badge")
+
+    p = Picture()
+    p.disc(64, 64, 40, WHITE)
+    p.write("UI/Sprites/DotOn")
+    p = Picture()
+    p.disc(64, 64, 40, (255, 255, 255, 110))
+    p.write("UI/Sprites/DotOff")
+
+    p = Picture()  # white, so the template's gold tints it
+    p.disc(64, 64, 58, (205, 205, 205, 255))
+    p.disc(64, 60, 56, WHITE)
+    p.ring(64, 60, 40, 6, (205, 205, 205, 255))
+    p.box(58, 36, 70, 84, (205, 205, 205, 255), corner=4)
+    p.write("UI/Sprites/Coin")
+
+    p = Picture()
+    p.ring(64, 48, 26, 12, (190, 190, 200, 255))
+    p.box(28, 52, 100, 116, (110, 110, 125, 255), corner=10)
+    p.disc(64, 78, 9, (30, 30, 35, 255))
+    p.box(60, 80, 68, 100, (30, 30, 35, 255), corner=3)
+    p.write("UI/Sprites/Lock")
+
+    for name, colour, rim in (("KeyFull", (255, 190, 40, 255), (180, 120, 20, 255)),
+                              ("KeyEmpty", (255, 255, 255, 70), (255, 255, 255, 140))):
+        p = Picture()
+        p.ring(40, 64, 22, 12, colour)
+        p.box(58, 58, 118, 70, colour, corner=3)
+        p.box(96, 70, 106, 88, colour, corner=2)
+        p.box(110, 70, 118, 82, colour, corner=2)
+        p.ring(40, 64, 22, 2, rim)
+        p.write("UI/Sprites/" + name)
+
+    p = Picture()
+    p.disc(64, 64, 58, (40, 40, 45, 255))
+    p.disc(64, 64, 54, WHITE)
+    p.polygon(_pentagon(64, 64, 18), (40, 40, 45, 255))
+    for i in range(5):
+        a = math.radians(90 + 72 * i)
+        p.polygon(_pentagon(64 + 44 * math.cos(a), 64 - 44 * math.sin(a), 12, i * 72 + 36), (40, 40, 45, 255))
+    p.write("UI/Sprites/BallFull")
+    p = Picture()
+    p.disc(64, 64, 56, (255, 255, 255, 70))
+    p.ring(64, 64, 54, 6, (255, 255, 255, 170))
+    p.write("UI/Sprites/BallEmpty")
+
+    p = Picture()
+    p.disc(64, 64, 58, (230, 50, 50, 255))
+    p.disc(64, 64, 42, WHITE)
+    p.disc(64, 64, 26, (230, 50, 50, 255))
+    p.disc(64, 64, 10, WHITE)
+    p.write("UI/Sprites/TargetFull")
+    p = Picture()
+    p.ring(64, 64, 52, 8, (255, 255, 255, 170))
+    p.ring(64, 64, 26, 8, (255, 255, 255, 170))
+    p.write("UI/Sprites/TargetEmpty")
+
+    p = Picture()
+    p.box(8, 8, 120, 120, (200, 60, 140, 255), corner=30)
+    p.paint(lambda x, y: max(_rounded(x, y, 64, 64, 38, 38, 14), -_rounded(x, y, 64, 64, 29, 29, 8)), WHITE)
+    p.ring(64, 64, 16, 8, WHITE)
+    p.disc(90, 38, 5, WHITE)
+    p.write("UI/Sprites/Instagram")
+
+
+def _rounded(x, y, cx, cy, hx, hy, corner):
+    qx, qy = abs(x - cx) - hx + corner, abs(y - cy) - hy + corner
+    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - corner
+
+
+def _pentagon(cx, cy, radius, turn=0.0):
+    return [(cx + radius * math.cos(math.radians(90 + turn + 72 * i)), cy - radius * math.sin(math.radians(90 + turn + 72 * i)))
+            for i in range(5)]
+
+
 def main():
     goods = read_json("Shop/ZestoShopGoods.asset")["fields"]
     for good in goods["HumanGoods"]:
@@ -285,6 +385,7 @@ def main():
     buttons()
     app_icon()
     publisher_logo()
+    ui_sprites()
 
 
 if __name__ == "__main__":

@@ -4,11 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Resources.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlRenderTarget.h"
 #include "engine/render/GlScenePainter.h"
 #include "engine/render/GlTextureCache.h"
 #include "engine/render/GlUiPainter.h"
+#include "engine/render/RenderTexture.h"
 
 #include <epoxy/gl.h>
 
@@ -17,6 +20,9 @@
 
 namespace engine::render {
 namespace {
+
+// Sides beyond this are taken as this (a typo in a size must not take all the memory).
+constexpr int kMaxTargetSide = 4096;
 
 std::vector<Camera*> Cameras() {
     std::vector<Scene*> scenes = SceneManager::LoadedScenes();
@@ -38,6 +44,47 @@ std::vector<Camera*> Cameras() {
 
 GlRenderer::GlRenderer(SdlWindow& window) : window_(window) {}
 
+GlRenderTarget* GlRenderer::Target(const std::string& path) {
+    auto it = targets_.find(path);
+    if (it != targets_.end()) return it->second.get();
+    std::unique_ptr<GlRenderTarget> made;
+    if (const auto* texture = Resources::Load<RenderTexture>(path)) {
+        const int width = std::clamp(texture->Width(), 1, kMaxTargetSide);
+        const int height = std::clamp(texture->Height(), 1, kMaxTargetSide);
+        made = std::make_unique<GlRenderTarget>(width, height);
+        if (!made->Valid()) {
+            Log::Warning("The render texture '{}' ({}x{}) cannot be made on this driver: its camera draws nothing",
+                         path, width, height);
+            made.reset();
+        }
+    } else {
+        Log::Warning("The render texture '{}' is missing: its camera draws nothing", path);
+    }
+    return targets_.emplace(path, std::move(made)).first->second.get();
+}
+
+void GlRenderer::DrawTargets(const std::vector<Camera*>& cameras) {
+    std::map<GlRenderTarget*, bool> cleared;
+    for (Camera* camera : cameras) {
+        GlRenderTarget* target = Target(camera->targetTexture);
+        if (!target) continue;
+        target->Bind();
+        glDepthMask(GL_TRUE);
+        if (!cleared[target]) {
+            cleared[target] = true;
+            const glm::vec4 background = camera->backgroundColor;
+            glClearColor(background.r, background.g, background.b, background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        const glm::ivec2 size = target->Size();
+        scene_->Draw(*camera, float(size.x) / float(size.y));
+        target->MarkDrawn();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(SdlWindow& window) {
@@ -56,12 +103,15 @@ void GlRenderer::Render() {
     const auto started = std::chrono::steady_clock::now();
     const glm::ivec2 drawable = window_.DrawableSize();
     if (drawable.x <= 0 || drawable.y <= 0) return;  // minimised
-    glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
+    std::vector<Camera*> cameras, targetCameras;
+    for (Camera* camera : Cameras()) (camera->targetTexture.empty() ? cameras : targetCameras).push_back(camera);
+    DrawTargets(targetCameras);
+
+    glViewport(0, 0, drawable.x, drawable.y);
     glDepthMask(GL_TRUE);
     const float aspect = float(drawable.x) / float(drawable.y);
 
-    const auto cameras = Cameras();
     if (cameras.empty()) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -76,7 +126,10 @@ void GlRenderer::Render() {
         }
         scene_->Draw(*cameras[i], aspect);
     }
-    ui_->Draw(drawable);
+    ui_->Draw(drawable, [this](const std::string& path) -> const GlRenderTarget* {
+        const GlRenderTarget* target = Target(path);
+        return target && target->Drawn() ? target : nullptr;
+    });
 
     if (captureNext_) {
         captureNext_ = false;

@@ -3,11 +3,16 @@
 #include "engine/render/IRenderer.h"
 #include "engine/render/ImageFile.h"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
+class Camera;
+class GlRenderTarget;
 class GlScenePainter;
 class GlTextureCache;
 class GlUiPainter;
@@ -17,7 +22,8 @@ namespace render {
 
 // The window back-end: each frame it draws the scene through its cameras, lowest depth first
 // (the first clears to its background, the ones above it draw over), then the UI over
-// everything, and shows the frame.
+// everything, and shows the frame. A camera with a render texture draws into that texture
+// instead (before the screen's cameras), for a raw image to show.
 class GlRenderer : public IRenderer {
 public:
     // Null, with a logged line, when the shaders cannot be built on this driver.
@@ -35,11 +41,16 @@ public:
 
 private:
     explicit GlRenderer(SdlWindow& window);
+    // The target of a render texture by resource path, made at the asset's size on first use;
+    // null (said once) when the asset is missing or the driver refuses the target.
+    GlRenderTarget* Target(const std::string& path);
+    void DrawTargets(const std::vector<Camera*>& cameras);
 
     SdlWindow& window_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlScenePainter> scene_;
     std::unique_ptr<GlUiPainter> ui_;
+    std::map<std::string, std::unique_ptr<GlRenderTarget>> targets_;  // null once it failed
     bool captureNext_ = false;
     std::optional<ImageFile> capture_;
     double lastDrawMs_ = 0.0;

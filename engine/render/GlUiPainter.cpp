@@ -4,13 +4,16 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/GlRenderTarget.h"
 #include "engine/render/GlTextureCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicOrder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoRenderTarget.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -105,7 +108,7 @@ GlUiPainter::~GlUiPainter() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void GlUiPainter::Draw(const glm::ivec2& drawable) {
+void GlUiPainter::Draw(const glm::ivec2& drawable, const TargetLookup& targets) {
     if (!Valid()) return;
     drawable_ = drawable;
     screen_ = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -120,6 +123,7 @@ void GlUiPainter::Draw(const glm::ivec2& drawable) {
     glBindVertexArray(vao_);
     batch_ = Batch{};
     vertices_.clear();
+    std::erase_if(targets_, [](const auto& entry) { return entry.second.target.expired(); });
 
     for (const auto& entry : ui::GraphicOrder::Collect()) {
         ui::Graphic* graphic = entry.graphic;
@@ -138,6 +142,19 @@ void GlUiPainter::Draw(const glm::ivec2& drawable) {
             const GlTexture* texture = textures_.Get(image->Sprite());
             Use({texture ? texture : &textures_.White(), false, clip});
             DrawImage(*image, rect, color);
+        } else if (auto* raw = dynamic_cast<const ui::RawImage*>(graphic)) {
+            if (!raw->TextureAsset().empty()) {
+                // A camera's picture: shown once the camera drew into it (its rows are bottom first).
+                const GlRenderTarget* target = targets ? targets(raw->TextureAsset()) : nullptr;
+                if (!target) continue;
+                Use({&target->Texture(), false, clip});
+                Quad(rect.Min(), rect.Max(), {0.f, 0.f}, {1.f, 1.f}, color);
+                continue;
+            }
+            // Without a target it is a plain rect of its colour, as an image without a sprite.
+            const GlTexture* texture = TargetTexture(*raw);
+            Use({texture ? texture : &textures_.White(), false, clip});
+            Quad(rect.Min(), rect.Max(), {0.f, 1.f}, {1.f, 0.f}, color);
         } else if (auto* text = dynamic_cast<const ui::Text*>(graphic)) {
             FontAtlas* font = Font(text->Font());
             const GlTexture* texture = font ? FontTexture(font) : nullptr;
@@ -255,6 +272,26 @@ void GlUiPainter::DrawImage(const ui::Image& image, const ui::Rect& rect, const 
     std::vector<glm::vec2> rim;
     for (int i = 0; i <= steps; ++i) rim.push_back(RimPoint(pivot, start + sign * total * float(i) / float(steps)));
     Fan(pivot, rim, rect, color);
+}
+
+const GlTexture* GlUiPainter::TargetTexture(const ui::RawImage& image) {
+    const auto& target = image.Texture();
+    if (!target) return nullptr;
+    const size_t bytes = size_t(target->Width()) * size_t(target->Height()) * 4;
+    if (target->Pixels().size() < bytes) return nullptr;  // not a whole picture: nothing to show
+    TargetSlot& slot = targets_[target.get()];
+    // A new target at a freed one's address is not the old one.
+    if (slot.target.lock() != target || !slot.texture || slot.texture->Width() != target->Width() ||
+        slot.texture->Height() != target->Height()) {
+        slot.target = target;
+        slot.texture = std::make_unique<GlTexture>(target->Width(), target->Height());
+        slot.texture->Upload(target->Pixels().data());
+        slot.revision = target->Revision();
+    } else if (slot.revision != target->Revision()) {
+        slot.texture->Upload(target->Pixels().data());
+        slot.revision = target->Revision();
+    }
+    return slot.texture.get();
 }
 
 FontAtlas* GlUiPainter::Font(const std::string& path) {

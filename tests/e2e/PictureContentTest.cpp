@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,12 +36,54 @@ TEST(PictureContentTest, EverySkinsShopIconLoads) {
     EXPECT_GT(icons, 0u);
 }
 
-TEST(PictureContentTest, TheUiIconsAndButtonsLoad) {
-    for (const char* path : {"UI/Icons/Coin", "UI/Icons/Key", "UI/Icons/Lock", "UI/Icons/Ad", "UI/Icons/Star",
-                             "UI/Buttons/Rounded", "UI/Buttons/Round", "Icons/zesto_icon_android",
-                             "Splash/publisher_logo"}) {
-        EXPECT_TRUE(engine::ImageFile::LoadResource(path)) << path;
+// A field names a picture when its name says so and its value is a resource path (a reference
+// to an object in the template starts with '#').
+bool NamesPicture(const std::string& key, const nlohmann::json& value) {
+    if (!value.is_string()) return false;
+    const std::string text = value.get<std::string>();
+    if (text.empty() || text[0] == '#') return false;
+    std::string lower;
+    for (char c : key) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("config") != std::string::npos) return false;  // "uiconfig" is no icon
+    for (const char* word : {"sprite", "icon", "picture", "texture", "logo"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+void CollectPictures(const nlohmann::json& node, const std::string& file, std::vector<std::pair<std::string, std::string>>& out) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if (NamesPicture(key, value)) out.emplace_back(value.get<std::string>(), file + " (" + key + ")");
+            else CollectPictures(value, file, out);
+        }
+    } else if (node.is_array()) {
+        for (const auto& item : node) CollectPictures(item, file, out);
     }
+}
+
+TEST(PictureContentTest, EveryPictureATemplateOrTableNamesLoads) {
+    const std::filesystem::path root = engine::Resources::FilePath("x", "").parent_path();
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".prefab" && extension != ".asset" && extension != ".scene")) continue;
+        std::ifstream in(entry.path());
+        const auto json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_discarded()) continue;
+        CollectPictures(json, std::filesystem::relative(entry.path(), root).string(), pictures);
+    }
+    // The HUD and the shop name their shapes; the goods table its icons.
+    EXPECT_GT(pictures.size(), 80u) << "the scan finds the pictures the content names";
+    for (const auto& [path, where] : pictures) {
+        // Some name templates or data assets (an emoji's prefab, a camera's render texture).
+        if (std::filesystem::exists(engine::Resources::FilePath(path, ".prefab")) ||
+            std::filesystem::exists(engine::Resources::FilePath(path, ".asset")))
+            continue;
+        const auto picture = engine::ImageFile::LoadResource(path);
+        EXPECT_TRUE(picture) << path << " named by " << where;
+    }
+    for (const char* path : {"UI/Icons/Coin", "UI/Icons/Key", "Icons/zesto_icon_android", "Splash/publisher_logo"})
+        EXPECT_TRUE(engine::ImageFile::LoadResource(path)) << path;
 }
 
 TEST(PictureContentTest, AMissingOrBrokenPictureIsAnErrorNotACrash) {

@@ -15,8 +15,10 @@
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoRenderTarget.h"
 
 #include <SDL2/SDL.h>
 
@@ -195,6 +197,33 @@ TEST_F(WindowUiTest, AMissingPictureIsAPlainRectOfItsColourAndSaysSoOnce) {
     const auto shot = Capture();
     EXPECT_EQ(PixelAt(shot, {300, 200}), glm::ivec4(0, 0, 255, 255));
     EXPECT_EQ(log->Count(LogLevel::Warning, "Nowhere/NoSuchPicture"), 1u);
+}
+
+TEST_F(WindowUiTest, ARawImageShowsTheLatestFrameWrittenIntoItsTarget) {
+    GameObject* object = Box(canvas, "Video", {100, 100}, {500, 500});
+    auto* raw = object->AddComponent<RawImage>();
+    auto target = std::make_shared<video::VideoRenderTarget>(4, 2);
+    // The top row green, the bottom row blue: rows are stored top first.
+    auto paint = [&](const glm::ivec4& top, const glm::ivec4& bottom) {
+        auto& pixels = target->MutablePixels();
+        for (int i = 0; i < 8; ++i) {
+            const glm::ivec4& c = i < 4 ? top : bottom;
+            for (int k = 0; k < 4; ++k) pixels[size_t(i * 4 + k)] = uint8_t(c[k]);
+        }
+        target->MarkWritten();
+    };
+    raw->SetTexture(target);
+    paint({0, 255, 0, 255}, {0, 0, 255, 255});
+    auto shot = Capture();
+    EXPECT_EQ(PixelAt(shot, {300, 450}), glm::ivec4(0, 255, 0, 255)) << "the picture's top at the rect's top";
+    EXPECT_EQ(PixelAt(shot, {300, 150}), glm::ivec4(0, 0, 255, 255));
+    paint({255, 0, 0, 255}, {255, 0, 0, 255});
+    shot = Capture();
+    EXPECT_EQ(PixelAt(shot, {300, 450}), glm::ivec4(255, 0, 0, 255)) << "a new frame replaces the old one";
+    // Without a target the raw image is a plain rect of its colour.
+    raw->SetTexture(nullptr);
+    raw->SetColor({1, 1, 0, 1});
+    EXPECT_EQ(PixelAt(Capture(), {300, 300}), glm::ivec4(255, 255, 0, 255));
 }
 
 TEST_F(WindowUiTest, TheMousePressMoveAndReleaseAreOnePointersDragAndClick) {

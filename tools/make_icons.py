@@ -5,7 +5,7 @@
   for a ball skin, in the colours of the skin's materials.
 - UI/Icons (coin, key, lock, ad, star), UI/Buttons (rounded, round), the app icon and the
   publisher logo the splash shows.
-- UI/Sprites: the shapes the HUD and shop templates name. Plain shapes are white so the
+- UI/Sprites: the shapes the HUD, shop, screen and popup templates name. Plain shapes are white so the
   template's colour tints them; pictures with parts of their own keep their colours.
 
 Run from the repository root: python3 tools/make_icons.py
@@ -274,6 +274,15 @@ def publisher_logo():
 
 
 WHITE = (255, 255, 255, 255)
+
+
+def plate(name, colour, corner):
+    """A rounded plate in its colour, a little lighter along its top edge."""
+    p = Picture()
+    p.box(4, 4, 124, 124, shade(colour, 0.8), corner=corner)
+    p.box(4, 4, 124, 118, colour, corner=corner)
+    p.box(12, 8, 116, 20, shade(colour, 1.2), corner=6)
+    p.write("UI/Sprites/" + name)
 SOFT = (225, 225, 232, 255)
 
 
@@ -282,13 +291,12 @@ def ui_sprites():
     p.disc(64, 64, 60, WHITE)
     p.write("UI/Sprites/Circle")
 
-    for name, corner in (("Plate", 30), ("Tile", 20), ("TabOn", 24)):
-        p = Picture()
-        p.box(4, 4, 124, 124, WHITE, corner=corner)
-        p.write("UI/Sprites/" + name)
     p = Picture()
-    p.box(4, 4, 124, 124, (200, 200, 210, 255), corner=24)
-    p.write("UI/Sprites/TabOff")
+    p.box(4, 4, 124, 124, WHITE, corner=30)
+    p.write("UI/Sprites/Plate")
+    # Plates the templates leave untinted carry their own colour, so white text on them reads.
+    for name, colour in (("Tile", (70, 130, 210, 255)), ("TabOn", (250, 160, 40, 255)), ("TabOff", (90, 110, 150, 255))):
+        plate(name, colour, 22)
 
     frame = Picture()  # a ring: the inside stays see-through
     frame.paint(lambda x, y: max(_rounded(x, y, 64, 64, 60, 60, 22), -_rounded(x, y, 64, 64, 50, 50, 14)), WHITE)
@@ -305,11 +313,11 @@ def ui_sprites():
     p.disc(64, 64, 40, (255, 255, 255, 110))
     p.write("UI/Sprites/DotOff")
 
-    p = Picture()  # white, so the template's gold tints it
-    p.disc(64, 64, 58, (205, 205, 205, 255))
-    p.disc(64, 60, 56, WHITE)
-    p.ring(64, 60, 40, 6, (205, 205, 205, 255))
-    p.box(58, 36, 70, 84, (205, 205, 205, 255), corner=4)
+    p = Picture()  # light gold: gold where untinted, deeper where the template tints it gold
+    p.disc(64, 64, 58, (235, 190, 60, 255))
+    p.disc(64, 60, 56, (255, 225, 110, 255))
+    p.ring(64, 60, 40, 6, (235, 190, 60, 255))
+    p.box(58, 36, 70, 84, (235, 190, 60, 255), corner=4)
     p.write("UI/Sprites/Coin")
 
     p = Picture()
@@ -361,6 +369,156 @@ def ui_sprites():
     p.write("UI/Sprites/Instagram")
 
 
+def _star(p, cx, cy, outer, colour):
+    points = []
+    for i in range(10):
+        radius = outer if i % 2 == 0 else outer * 0.42
+        a = math.radians(90 + 36 * i)
+        points.append((cx + radius * math.cos(a), cy - radius * math.sin(a)))
+    p.polygon(points, colour)
+
+
+def _gear(p, colour, hole):
+    for i in range(8):
+        a = math.radians(22.5 * 2 * i)
+        p.stick(64, 64, 64 + 50 * math.cos(a), 64 + 50 * math.sin(a), 10, colour)
+    p.disc(64, 64, 38, colour)
+    p.disc(64, 64, 16, hole)
+
+
+def _gift(p, box, ribbon, open_lid=False):
+    p.box(22, 58, 106, 118, box, corner=6)
+    lid_y = 26 if open_lid else 40
+    p.box(16, lid_y, 112, lid_y + 20, shade(box, 0.85), corner=5)
+    p.box(58, 58, 70, 118, ribbon)
+    p.box(58, lid_y, 70, lid_y + 20, ribbon)
+    p.disc(50, lid_y - 6, 10, ribbon)
+    p.disc(78, lid_y - 6, 10, ribbon)
+
+
+def _speaker(p, colour):
+    p.box(22, 48, 46, 80, colour, corner=3)
+    p.polygon([(40, 50), (74, 24), (74, 104), (40, 78)], colour)
+
+
+def _phone(p, colour):
+    p.box(40, 14, 88, 114, colour, corner=10)
+    p.box(46, 24, 82, 96, (255, 255, 255, 0) if colour[3] == 0 else shade(colour, 0.6), corner=4)
+
+
+def game_ui_sprites():
+    """The shapes of the screens and popups: plates are white (tinted by the template), icons
+    keep their colours."""
+    for name, colour, corner in (("Button", (60, 180, 90, 255), 30), ("Back", (40, 50, 90, 255), 24),
+                                 ("BarBack", (40, 40, 60, 255), 20), ("BarFill", (90, 210, 90, 255), 20),
+                                 ("CategoryPlate", (70, 120, 200, 255), 24), ("DayPlate", (80, 110, 200, 255), 18),
+                                 ("DayPlateToday", (245, 150, 40, 255), 18), ("MissionPlate", (50, 70, 140, 255), 22),
+                                 ("SettingBack", (40, 50, 90, 255), 30), ("StageFill", (255, 200, 50, 255), 16),
+                                 ("ChestBack", (120, 60, 170, 255), 40)):
+        plate(name, colour, corner)
+    p = Picture()
+    p.box(4, 4, 124, 112, WHITE, corner=26)
+    p.polygon([(30, 108), (56, 108), (24, 127)], WHITE)
+    p.write("UI/Sprites/Message")
+    p = Picture()
+    p.box(0, 0, 128, 128, WHITE)
+    p.write("UI/Sprites/Dim")
+    for name, width in (("ButtonClear", 8), ("DaySelected", 10), ("SkinFrame", 8)):
+        p = Picture()
+        p.paint(lambda x, y, w=width: max(_rounded(x, y, 64, 64, 60, 60, 24), -_rounded(x, y, 64, 64, 60 - w, 60 - w, 24 - w)), WHITE)
+        p.write("UI/Sprites/" + name)
+
+    p = Picture()
+    p.stick(28, 66, 54, 92, 9, (60, 190, 90, 255))
+    p.stick(54, 92, 102, 36, 9, (60, 190, 90, 255))
+    p.write("UI/Sprites/Check")
+    p = Picture()
+    p.disc(64, 64, 58, (220, 60, 60, 255))
+    p.stick(42, 42, 86, 86, 8, WHITE)
+    p.stick(86, 42, 42, 86, 8, WHITE)
+    p.write("UI/Sprites/Close")
+    p = Picture()
+    gold, dark = (250, 200, 40, 255), (200, 140, 20, 255)
+    for cx, cy in ((44, 78), (84, 78), (64, 50)):
+        p.disc(cx, cy, 30, dark)
+        p.disc(cx, cy - 2, 28, gold)
+        p.ring(cx, cy - 2, 18, 4, dark)
+    p.write("UI/Sprites/Coins")
+    p = Picture()
+    gold = (250, 195, 40, 255)
+    p.ring(30, 40, 16, 7, gold)
+    p.ring(98, 40, 16, 7, gold)
+    p.box(30, 14, 98, 60, gold, corner=6)
+    p.disc(64, 56, 34, gold)
+    p.box(58, 80, 70, 100, gold)
+    p.box(38, 100, 90, 116, shade(gold, 0.75), corner=4)
+    p.write("UI/Sprites/Cup")
+    p = Picture()  # light wood: the template tints it brown
+    wood, band = (255, 220, 180, 255), (255, 240, 150, 255)
+    p.box(14, 52, 114, 116, wood, corner=8)
+    p.box(10, 28, 118, 58, shade(wood, 0.9), corner=12)
+    p.box(14, 56, 114, 64, band)
+    p.box(56, 50, 72, 76, band, corner=3)
+    p.write("UI/Sprites/Chest")
+    for name, box, ribbon, opened in (("Gift", (230, 70, 80, 255), (255, 215, 60, 255), False),
+                                      ("GiftRed", (230, 70, 80, 255), (255, 215, 60, 255), False),
+                                      ("GiftRedOpen", (230, 70, 80, 255), (255, 215, 60, 255), True),
+                                      ("GiftBlue", (60, 120, 230, 255), (255, 255, 255, 255), False),
+                                      ("GiftBlueOpen", (60, 120, 230, 255), (255, 255, 255, 255), True)):
+        p = Picture()
+        _gift(p, box, ribbon, opened)
+        p.write("UI/Sprites/" + name)
+    for name in ("SettingsIn", "SettingsOut"):
+        p = Picture()
+        _gear(p, WHITE if name == "SettingsOut" else SOFT, (0, 0, 0, 0))
+        p.write("UI/Sprites/" + name)
+    for name, off in (("Sound", False), ("SoundOn", False), ("SoundOff", True)):
+        p = Picture()
+        _speaker(p, WHITE)
+        if off:
+            p.stick(24, 24, 108, 104, 6, (220, 60, 60, 255))
+        else:
+            for radius in (22, 38):  # the right halves of two rings: the sound's waves
+                p.paint(lambda x, y, r=radius: max(abs(math.hypot(x - 70, y - 64) - r) - 3, 80 - x), WHITE)
+        p.write("UI/Sprites/" + name)
+    for name, off in (("Vibro", False), ("VibroOn", False), ("VibroOff", True)):
+        p = Picture()
+        p.paint(lambda x, y: max(_rounded(x, y, 64, 64, 24, 50, 10), -_rounded(x, y, 64, 60, 16, 36, 4)), WHITE)
+        if off:
+            p.stick(24, 24, 104, 104, 6, (220, 60, 60, 255))
+        else:
+            for side in (-1, 1):
+                p.stick(64 + side * 34, 40, 64 + side * 34, 88, 4, WHITE)
+        p.write("UI/Sprites/" + name)
+    p = Picture()
+    for cx, cy, r in ((30, 74, 24), (98, 74, 24), (64, 54, 34)):
+        _star(p, cx, cy, r, (255, 210, 50, 255))
+    p.write("UI/Sprites/Stars")
+    p = Picture()
+    p.box(10, 26, 118, 102, (60, 170, 90, 255), corner=18)
+    p.polygon([(52, 44), (52, 84), (86, 64)], WHITE)
+    p.write("UI/Sprites/Video")
+    p = Picture()
+    p.stick(64, 112, 64, 34, 8, WHITE)
+    p.polygon([(40, 44), (64, 12), (88, 44)], WHITE)
+    p.disc(64, 112, 12, (255, 255, 255, 160))
+    p.write("UI/Sprites/SwipeGuide")
+    for name, count in (("TutorHumans", 3), ("TutorTargets", 2), ("TutorSequence", 4)):
+        p = Picture()
+        for i in range(count):
+            cx = 64 + (i - (count - 1) / 2) * (100 / count)
+            if name == "TutorTargets":
+                p.disc(cx, 64, 20, (230, 50, 50, 255))
+                p.disc(cx, 64, 12, WHITE)
+                p.disc(cx, 64, 5, (230, 50, 50, 255))
+            else:
+                p.disc(cx, 44, 9, (240, 200, 160, 255))
+                p.box(cx - 10, 56, cx + 10, 96, (60, 120, 230, 255), corner=5)
+                if name == "TutorSequence":
+                    p.disc(cx, 110, 5, WHITE)
+        p.write("UI/Sprites/" + name)
+
+
 def _rounded(x, y, cx, cy, hx, hy, corner):
     qx, qy = abs(x - cx) - hx + corner, abs(y - cy) - hy + corner
     return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - corner
@@ -386,6 +544,7 @@ def main():
     app_icon()
     publisher_logo()
     ui_sprites()
+    game_ui_sprites()
 
 
 if __name__ == "__main__":

@@ -36,7 +36,8 @@ namespace app {
 // prints one line per level, shot, outcome, screen and popup shown.
 class Autoplay {
 public:
-    // With `shoots` off it only builds and starts the levels: a person plays them with the mouse.
+    // With `shoots` off the shots are left to someone else (a test dragging the mouse in a window);
+    // the screens and popups are still answered.
     Autoplay(engine::Engine& engine, uint32_t seed, bool shoots = true);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;

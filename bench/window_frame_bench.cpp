@@ -1,5 +1,5 @@
-// Frame time of a level with a Hard stage, drawn in a 540 x 960 window, against the same run
-// headless in the same process. Each run plays level 30 (seed 3: two Medium and two Hard stages)
+// Frame time of a level with a Hard stage, drawn in a 540 x 960 window, as a ratio to the same
+// run headless in the same process. Each run plays level 30 (seed 3: two Medium and two Hard stages)
 // with the scripted player and times its first 600 frames. Without a display
 // the window run is skipped (run it under xvfb-run for Mesa's software renderer).
 // Goal: under 16.7 ms a frame in the window; the headless run pays nothing for drawing.
@@ -103,28 +103,33 @@ bool Run(bool windowed, app::FrameTimes& times, app::FrameTimes& drawing, std::s
     return reached;
 }
 
-void Report(benchmark::State& state, bool windowed) {
+// The headless run is the baseline: the window's frames are reported as a ratio to its frames.
+void BM_HardStageFrameWindowOverHeadless(benchmark::State& state) {
     for (auto _ : state) {
-        app::FrameTimes times, drawing;
+        app::FrameTimes headless, unused, window, drawing;
         std::string why;
-        if (!Run(windowed, times, drawing, why)) {
+        if (!Run(false, headless, unused, why)) {
             state.SkipWithError(why.c_str());
             return;
         }
-        const auto summary = times.Summarise();
-        state.counters["median_ms"] = summary.median;
-        state.counters["p99_ms"] = summary.p99;
+        const auto base = headless.Summarise();
+        state.counters["headless_median_ms"] = base.median;
+        state.counters["headless_p99_ms"] = base.p99;
+        if (!Run(true, window, drawing, why)) {
+            state.SkipWithError(("headless only: " + why).c_str());
+            return;
+        }
+        const auto drawn = window.Summarise();
+        state.counters["window_median_ms"] = drawn.median;
+        state.counters["window_p99_ms"] = drawn.p99;
         // The renderer's own share (its CPU side, up to handing the frame to the display).
-        if (windowed) state.counters["draw_median_ms"] = drawing.Summarise().median;
-        state.SetIterationTime(summary.median / 1000.0);
+        state.counters["draw_median_ms"] = drawing.Summarise().median;
+        state.counters["window_over_headless"] = base.median > 0.0 ? drawn.median / base.median : 0.0;
+        state.SetIterationTime(drawn.median / 1000.0);
     }
 }
 
-void BM_HardStageFrameHeadless(benchmark::State& state) { Report(state, false); }
-void BM_HardStageFrameInWindow(benchmark::State& state) { Report(state, true); }
-
-BENCHMARK(BM_HardStageFrameHeadless)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HardStageFrameInWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardStageFrameWindowOverHeadless)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -56,6 +56,7 @@ void SdlInputSource::Poll() {
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) BackKey::Press();
+                else if (event.key.keysym.sym == SDLK_F3) Input::PressKey(KeyCode::F3);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 // Touches arrive as finger events of their own; their mouse copies are dropped.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/BackKey.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -263,6 +264,12 @@ TEST_F(WindowUiTest, EscapeIsTheBackKeyForOneFrameAndFocusReachesTheEngine) {
     EXPECT_TRUE(BackKey::WasPressedThisFrame());
     engine_->Step(1.f / 60.f);
     EXPECT_FALSE(BackKey::WasPressedThisFrame()) << "a press counts in one frame only";
+    key.key.keysym.sym = SDLK_F3;  // the developer screen's key
+    SDL_PushEvent(&key);
+    engine_->Step(1.f / 60.f);
+    engine_->Step(1.f / 60.f);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::F3));
+    EXPECT_FALSE(BackKey::WasPressedThisFrame());
 
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     engine_->Step(1.f / 60.f);

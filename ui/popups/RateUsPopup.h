@@ -1,11 +1,39 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
+#include "engine/data/ResourceRef.h"
 #include "ui/popups/BasePopup.h"
 
-// Asks the player to rate the game in its store.
-// For now it closes as soon as it has shown, so the after-level chain goes on.
+#include <vector>
+
+namespace engine::ui { class Button; }
+class SupportSettings;
+
+// The rate-the-app prompt: rating opens the application's store page, later (or the back key)
+// just closes it. Either way it sends one "RATE_US" per showing.
 class RateUsPopup : public BasePopup {
 public:
-    void Show(std::any info, std::function<void()> hidedCallback) override;
+    static constexpr const char* kRateUsEvent = "RATE_US";
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OnRateClicked();
+    void OnLaterClicked();
+
+    // Editor settings.
+    engine::Ref<engine::ui::Button> laterButton;
+    engine::Ref<engine::ui::Button> rateButton;
+    engine::ResourceRef<engine::GameObject> rateUsIdleEffect;
+    engine::Ref<engine::Transform> idleEffectTransform;
+    engine::ResourceRef<SupportSettings> supportSettings;
+
+private:
+    static void SendRateUs();
+
+    std::vector<engine::Subscription> buttons_;
+    engine::Ref<engine::GameObject> idleEffect_;
 };

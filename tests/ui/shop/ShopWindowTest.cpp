@@ -1,0 +1,107 @@
+#include "ui/popups/PopupsScene.h"
+
+#include "ui/shop/ShopPanel.h"
+#include "ui/shop/ShopWindow.h"
+#include "ui/shop/ShopWindowInfo.h"
+
+namespace popupstest {
+namespace {
+
+using Ui::Screens::Shop::ShopWindow;
+using Goods = Shop::ZestoShop::ZestoShopGoods;
+
+class ShopScene : public PopupsScene {
+protected:
+    ShopWindow* OpenShop(bool humans = true) {
+        engine::GameObject* object = engine::Instantiate("UI/Screens/Shop", &popupParent->GetTransform(),
+                                                         [&](engine::GameObject& made) {
+                                                             if (auto* shop = made.GetComponent<ShopWindow>()) shop->SetAds(ads);
+                                                         });
+        ShopWindow* shop = object ? object->GetComponent<ShopWindow>() : nullptr;
+        if (shop) shop->Show(ShopWindowInfo{humans});
+        Run(1.f);
+        return shop;
+    }
+};
+
+TEST_F(ShopScene, PagesFollowTheCategoriesAndTheEquippedSkinIsSelected) {
+    Frame();
+    ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->Pages().empty());
+    ASSERT_NE(shop->SelectedSkin(), nullptr);
+    EXPECT_EQ(shop->SelectedSkin()->InventoryId(), Profile().CurrentSkinId());
+    // Pages run category by category, at most nine tiles each.
+    int lastCategory = -1;
+    for (const auto& page : shop->Pages()) {
+        ASSERT_NE(page.Get(), nullptr);
+        EXPECT_LE(page->ItemIds().size(), 9u);
+        EXPECT_GE(static_cast<int>(page->Category()), lastCategory);
+        lastCategory = static_cast<int>(page->Category());
+    }
+    EXPECT_EQ(Count("shop_open"), 1u);
+    shop->OnChooseButtonClicked(false);
+    EXPECT_EQ(Count("shop_open"), 2u);
+    EXPECT_EQ(shop->SelectedSkin()->InventoryId(), Profile().CurrentBallSkinId());
+}
+
+TEST_F(ShopScene, ALockedSkinIsShownButNeverEquippedAndAnOwnedOneIsEquippedAtOnce) {
+    Frame();
+    ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    const std::string equipped = Profile().CurrentSkinId();
+    std::shared_ptr<Shop::IShopItem> locked;
+    for (const auto& item : Shop()->Goods())
+        if (item->GetInventoryType() == Shop::InventoryType::Human && item->IsLocked() &&
+            item->CategoryId() == static_cast<int>(Shop::ZestoShop::ZestoShopCategory::BuyWithCoins))
+            locked = item;
+    ASSERT_NE(locked, nullptr);
+    shop->SelectSkin(locked);
+    EXPECT_EQ(shop->SelectedSkin()->InventoryId(), locked->InventoryId());
+    EXPECT_EQ(Profile().CurrentSkinId(), equipped);
+    shop->OnUnlockClicked();  // no coins
+    EXPECT_EQ(Profile().CurrentSkinId(), equipped);
+    bool hidden = false;
+    shop->Hide([&] { hidden = true; });
+    Run(2.f);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(Profile().CurrentSkinId(), equipped) << "leaving with a locked skin selected keeps the equipped one";
+
+    shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Profile().UpdateWallet<Shop::Impl::CoinCurrency>(locked->Cost());
+    std::shared_ptr<Shop::IShopItem> fresh;
+    for (const auto& item : Shop()->Goods())
+        if (item->InventoryId() == locked->InventoryId()) fresh = item;
+    shop->SelectSkin(fresh);
+    shop->OnUnlockClicked();
+    EXPECT_EQ(Profile().CurrentSkinId(), locked->InventoryId());
+    EXPECT_EQ(Count("CHARACTER_BUY"), 1u);
+}
+
+TEST_F(ShopScene, ADoubleBackGoesBackOnce) {
+    Frame();
+    ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    int back = 0;
+    auto sub = ShopWindow::OnBackClicked.Subscribe([&] { ++back; });
+    shop->OnBackButtonClicked();
+    shop->OnBackButtonClicked();
+    PressBack();
+    PressBack();
+    EXPECT_EQ(back, 1);
+}
+
+TEST_F(ShopScene, TheCategoryGuideIsWrittenOnlyWhenThePlayerChangesPage) {
+    Frame();
+    ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_GE(shop->Pages().size(), 2u);
+    EXPECT_TRUE(shop->IsCategoryGuidAvailable()) << "opening the shop moves no page for the player";
+    shop->OnPageChanged(1);
+    EXPECT_FALSE(shop->IsCategoryGuidAvailable());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(ShopWindow::kCategoryGuidKey, 0), 1);
+}
+
+}  // namespace
+}  // namespace popupstest

@@ -13,6 +13,7 @@
 #include "gameplay/SoundManger.h"
 #include "gameplay/Stage.h"
 #include "ui/screens/DeadScreen.h"
+#include "ui/screens/UiManager.h"
 
 void SoundChecker::Fields(engine::FieldVisitor& v) {
     v.Field("coinDelay", coinDelay);
@@ -50,6 +51,7 @@ std::optional<GameSoundType> SoundChecker::SoundOf(ObstracleType type) {
 void SoundChecker::Awake() {
     auto& s = subscriptions_;
     s.push_back(Coin::OnCoinCollected.Subscribe([this](Coin*) { CoinSound(); }));
+    s.push_back(UiManager::OnCoinEndFlying.Subscribe([this] { CoinSound(); }));
     s.push_back(Ball::OnShot.Subscribe([this] { Play(GameSoundType::Ballkick); }));
     s.push_back(Stage::OnStageCompleted.Subscribe([this](Stage*) { StageCompleted(); }));
     s.push_back(BonusStage::OnBonusGoal.Subscribe([this](glm::vec3, int) { Play(GameSoundType::Goal); }));

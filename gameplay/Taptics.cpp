@@ -11,6 +11,7 @@
 #include "gameplay/Level.h"
 #include "gameplay/Stage.h"
 #include "sdk/haptics/Haptics.h"
+#include "ui/screens/UiManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,8 @@ void Taptics::Awake() {
     s.push_back(Level::OnLevelLosed.Subscribe([this] { StopFireBuzz(); }));
     s.push_back(ButtonTaptic::OnAnyButtonClick.Subscribe([this] { Play(buttonTapticSettings); }));
     s.push_back(Coin::OnCoinCollected.Subscribe([this](Coin*) { Play(coinTapticSettings); }));
+    s.push_back(UiManager::OnCoinEndFlying.Subscribe([this] { Play(coinTapticSettings); }));
+    s.push_back(UiManager::OnSkip.Subscribe([this] { Play(buttonTapticSettings); }));
 }
 
 void Taptics::OnDestroy() {

@@ -25,6 +25,7 @@
 #include "gameplay/Taptics.h"
 #include "sdk/haptics/Haptics.h"
 #include "ui/screens/DeadScreen.h"
+#include "ui/screens/UiManager.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,8 @@ TEST_F(SoundScene, GameEventsPlayTheirSoundsAndHaptics) {
         {"tree", [] { CollisionObstracle::OnCollisionWithObstracle.Raise(ObstracleType::Tree); }, {GameSoundType::TreeHit}, {}},
         {"button", [] { ButtonTaptic::OnAnyButtonClick.Raise(); }, {GameSoundType::ButtonPress}, {HapticPattern::Selection}},
         {"ball hits", [] { BallPhysics::OnBallCollided.Raise(nullptr); }, {}, {HapticPattern::LightImpact}},
+        {"coin lands in the bar", [] { UiManager::OnCoinEndFlying.Raise(); }, {GameSoundType::CoinCollect}, {HapticPattern::LightImpact}},
+        {"level skipped", [] { UiManager::OnSkip.Raise(); }, {}, {HapticPattern::Selection}},
         {"stage won", [this] { AtStage(0, 3); Stage::OnStageCompleted.Raise(nullptr); }, {GameSoundType::Goal}, {HapticPattern::Success}},
         {"last stage won", [this] { AtStage(2, 3); Stage::OnStageCompleted.Raise(nullptr); },
          {GameSoundType::Goal, GameSoundType::Crowd}, {HapticPattern::Success}},
@@ -185,7 +188,9 @@ TEST_F(SoundScene, TheCrowdIsCutShortlyAfterTheLevelCompletes) {
 
 TEST_F(SoundScene, TenCoinsAtOnceGiveOneSoundAndOneHaptic) {
     for (int i = 0; i < 10; ++i) {
-        Coin::OnCoinCollected.Raise(nullptr);
+        // Picked up and landing in the bar share one lock.
+        if (i % 2) UiManager::OnCoinEndFlying.Raise();
+        else Coin::OnCoinCollected.Raise(nullptr);
         engine.Step(0.013f);
     }
     EXPECT_EQ(PlayedClips().size(), 1u);

@@ -9,16 +9,20 @@
 #include "ui/core/UIShineMaterialProperties.h"
 #include "ui/debug/TestShowUi.h"
 #include "ui/debug/showFPS.h"
+#include "ui/menu/MenuScreen.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/BuyHumanPopup.h"
 #include "ui/popups/ChallengeWelcomePopup.h"
 #include "ui/popups/DailyPopup.h"
+#include "ui/popups/DailyPopupObject.h"
 #include "ui/popups/GameKeyPopup.h"
 #include "ui/popups/MissionPopup.h"
+#include "ui/popups/MissionStageElement.h"
 #include "ui/popups/PrizePopup.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/GameKeyRewardButton.h"
+#include "ui/popups/UiMissionPanel.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/screens/BonusEndScreen.h"
 #include "ui/screens/ChallengeEndScreen.h"
@@ -29,6 +33,7 @@
 #include "ui/screens/CoinAnimation.h"
 #include "ui/screens/DebugScreen.h"
 #include "ui/screens/UiManager.h"
+#include "ui/shop/ShopWindow.h"
 
 void RegisterGameUiTypes() {
     engine::ComponentRegistry::Register<TouchManager>("TouchManager");
@@ -51,6 +56,11 @@ void RegisterGameUiTypes() {
     engine::ComponentRegistry::Register<ChallengeEndScreen>("ChallengeEndScreen");
     engine::ComponentRegistry::Register<DeadScreen>("DeadScreen");
     engine::ComponentRegistry::Register<RestartScreen>("RestartScreen");
+    engine::ComponentRegistry::Register<DailyPopupObject>("DailyPopupObject");
+    engine::ComponentRegistry::Register<UiMissionPanel>("UiMissionPanel");
+    engine::ComponentRegistry::Register<MissionStageElement>("MissionStageElement");
+    engine::ComponentRegistry::Register<MenuScreen>("MenuScreen");
+    engine::ComponentRegistry::Register<Ui::Screens::Shop::ShopWindow>("ShopWindow");
     engine::ComponentRegistry::Register<BaseAnimation>("BaseAnimation");
     engine::ComponentRegistry::Register<FadeAnimation>("FadeAnimation");
     engine::ComponentRegistry::Register<LocalMoveAnimation>("LocalMoveAnimation");

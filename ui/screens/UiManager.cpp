@@ -15,6 +15,7 @@
 #include "gameplay/Level.h"
 #include "gameplay/LevelManager.h"
 #include "ui/core/TouchManager.h"
+#include "ui/menu/MenuScreen.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/ChallengeWelcomePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -38,6 +39,8 @@
 #include "game_data/shop/IShop.h"
 #include "services/crosspromo/BannersManager.h"
 #include "ui/popups/BuyHumanPopupInfo.h"
+#include "ui/shop/ShopWindow.h"
+#include "ui/shop/ShopWindowInfo.h"
 
 #include <algorithm>
 
@@ -96,6 +99,8 @@ void UiManager::Awake() {
         HideKeyBar();
         NeedHideCoinBar();
     }));
+    subscriptions_.push_back(MenuScreen::OnOpenShop.Subscribe([this] { HideCurrentAndShow(ScreenType::Shop, ShopWindowInfo{}); }));
+    subscriptions_.push_back(Ui::Screens::Shop::ShopWindow::OnBackClicked.Subscribe([this] { HideCurrentAndShow(ScreenType::Menu); }));
     subscriptions_.push_back(PopupManager::OnPopupShow.Subscribe([this] { OnPopupShow(); }));
     subscriptions_.push_back(BasePopup::OnPopupHide.Subscribe([this] { OnPopupHide(); }));
     CreateBars();

@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/ScriptedPlayer.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Instantiate.h"
@@ -8,6 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game_data/profile/IUserProfileModel.h"
+#include "game_data/shop/CoinCurrency.h"
+#include "game_data/shop/IShop.h"
+#include "game_data/shop/KeyCurrency.h"
+#include "game_data/shop/ZestoShopCategory.h"
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/Aim.h"
 #include "gameplay/Ball.h"
@@ -17,8 +23,10 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/Stage.h"
 #include "ui/core/TouchManager.h"
+#include "ui/menu/MenuScreen.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/SkinPreview.h"
 #include "ui/screens/BaseScreen.h"
 #include "ui/popups/GameKeyPopup.h"
 #include "ui/popups/GameKeyRewardButton.h"
@@ -28,10 +36,15 @@
 #include "ui/screens/EndScreen.h"
 #include "ui/screens/RestartScreen.h"
 #include "ui/screens/UiManager.h"
+#include "ui/shop/ShopListElement.h"
+#include "ui/shop/ShopWindow.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace app {
 
@@ -46,6 +59,35 @@ constexpr int kFramesBeforeTap = 20;
 constexpr float kWobblePixels = 6.f;
 // The first stage from which a loss can be revived (stages 0 and 1 restart).
 constexpr int kFirstRevivableStage = 2;
+// Levels won in a run before the player looks into the shop, and frames a shop step may wait.
+constexpr int kLevelsBeforeShop = 3;
+constexpr int kShopStepFrames = 600;
+
+// A popup's buttons in the order a player who takes every reward presses them: what claims
+// first, what leaves last ("Rate" opens the store: only when nothing else is left).
+constexpr std::string_view kClaimButtons[] = {"Claim", "Closed", "Open", "Collect", "Buy", "Start"};
+constexpr std::string_view kLeaveButtons[] = {"Next", "Later", "Close", "Rate"};
+
+int ButtonRank(std::string_view name) {
+    for (size_t i = 0; i < std::size(kClaimButtons); ++i)
+        if (name == kClaimButtons[i]) return static_cast<int>(i);
+    for (size_t i = 0; i < std::size(kLeaveButtons); ++i)
+        if (name == kLeaveButtons[i]) return 200 + static_cast<int>(i);
+    return 100;
+}
+
+float WalletOf(const Profile::IUserProfileModel& profile, std::type_index currency) {
+    const auto wallet = profile.GetWalletOf(currency);
+    return wallet ? wallet->Amount() : 0.f;
+}
+
+bool Owned(const Profile::IUserProfileModel& profile, const Shop::IShopItem& item) { return profile.HasItem(item); }
+
+engine::ui::Button* ButtonNamed(engine::GameObject& root, std::string_view name) {
+    for (auto* button : root.GetComponentsInChildren<engine::ui::Button>())
+        if (button->GetGameObject().Name() == name) return button;
+    return nullptr;
+}
 
 const char* NameOf(LevelType type) {
     switch (type) {
@@ -70,6 +112,138 @@ int CompletedLevels(int fallback) {
 Autoplay::Autoplay(engine::Engine& engine, uint32_t seed, bool shoots) : engine_(engine), seed_(seed), shoots_(shoots) {}
 
 Autoplay::~Autoplay() = default;
+
+void Autoplay::SayProfile(const char* when) const {
+    const auto* statistics = StatisticsManager::Instance();
+    const auto profile = statistics ? statistics->UserProfileModel() : nullptr;
+    if (!profile) return;
+    std::vector<std::string> owned;
+    for (const auto& item : profile->InventoryItems())
+        if (item) owned.push_back(item->InventoryId());
+    std::sort(owned.begin(), owned.end());
+    Say(fmt::format("profile {}: coins {:.0f}, keys {:.0f}, skin {}, ball {}, owned [{}], level {}, days {}", when,
+                    WalletOf(*profile, typeid(Shop::Impl::CoinCurrency)), WalletOf(*profile, typeid(Shop::Impl::KeyCurrency)),
+                    profile->CurrentSkinId(), profile->CurrentBallSkinId(), fmt::join(owned, " "),
+                    statistics->LastCompletedLevel(), statistics->DaysInGame()));
+}
+
+void Autoplay::SaySounds() {
+    const auto* device = dynamic_cast<const engine::audio::NullAudioDevice*>(&engine_.Audio());
+    if (!device) return;
+    const auto& records = device->Records();
+    const size_t total = records.size() + device->Dropped();
+    const size_t fresh = std::min(total - std::min(soundsSeen_, total), records.size());
+    soundsSeen_ = total;
+    for (size_t i = records.size() - fresh; i < records.size(); ++i) {
+        const auto& record = records[i];
+        if (record.action == engine::audio::AudioAction::Play) Say("sound " + record.clip);
+    }
+}
+
+bool Autoplay::TapPopupButton(BasePopup& popup) {
+    if (answeredPopup_ != &popup) {
+        answeredPopup_ = &popup;
+        popupTaps_ = 0;
+    }
+    std::vector<engine::ui::Button*> buttons;
+    for (auto* button : popup.GetGameObject().GetComponentsInChildren<engine::ui::Button>())
+        if (button->IsInteractable()) buttons.push_back(button);
+    std::stable_sort(buttons.begin(), buttons.end(), [](engine::ui::Button* a, engine::ui::Button* b) {
+        return ButtonRank(a->GetGameObject().Name()) < ButtonRank(b->GetGameObject().Name());
+    });
+    if (buttons.empty()) return false;
+    const size_t first = std::min(static_cast<size_t>(popupTaps_), buttons.size() - 1);
+    ++popupTaps_;
+    for (size_t i = first; i < buttons.size(); ++i) {
+        if (player_->Tap(buttons[i]->GetGameObject())) {
+            Say(fmt::format("tap {}", buttons[i]->GetGameObject().Name()));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Autoplay::VisitShop() {
+    UiManager* ui = UiManager::Instance();
+    BaseScreen* screen = ui ? ui->CurrentScreen() : nullptr;
+    const auto* statistics = StatisticsManager::Instance();
+    const auto profile = statistics ? statistics->UserProfileModel() : nullptr;
+    if (shopStep_ == ShopStep::Done || !screen || !profile) return false;
+    const bool settled = !screen->IsHiding() && screen->GetScreenType() == ui->RequestedScreen() && !TouchManager::IsInputDisabled();
+    const float coins = WalletOf(*profile, typeid(Shop::Impl::CoinCurrency));
+    using Ui::Screens::Shop::ShopListElement;
+    using Ui::Screens::Shop::ShopWindow;
+    switch (shopStep_) {
+        case ShopStep::Due: {
+            if (levelsWon_ < kLevelsBeforeShop || !settled || screen->GetScreenType() != ScreenType::Menu) return false;
+            const auto shop = SkinPreview::Shop();
+            if (!shop) return false;
+            bool affordable = false;
+            for (const auto& item : shop->Goods())
+                if (item && item->CategoryId() == static_cast<int>(ShopWindow::Category::BuyWithCoins) && !Owned(*profile, *item) &&
+                    item->Cost() <= coins)
+                    affordable = true;
+            auto* menu = dynamic_cast<MenuScreen*>(screen);
+            if (!affordable || !menu || !menu->shopButton) return false;
+            if (!player_->Tap(menu->shopButton->GetGameObject())) return false;
+            Say(fmt::format("tap {}", menu->shopButton->GetGameObject().Name()));
+            shopStep_ = ShopStep::Entering;
+            shopFrames_ = 0;
+            waitFrames_ = kFramesBeforeTap;
+            return true;
+        }
+        case ShopStep::Entering: {
+            auto* window = dynamic_cast<ShopWindow*>(screen);
+            if (!settled || !window) {
+                if (++shopFrames_ < kShopStepFrames) return true;
+                Say("shop: the shop did not open");
+                shopStep_ = ShopStep::Done;
+                return false;
+            }
+            if (--waitFrames_ > 0) return true;
+            ShopListElement* cheapest = nullptr;
+            for (auto* tile : window->GetGameObject().GetComponentsInChildren<ShopListElement>()) {
+                const auto& skin = tile->Skin();
+                if (!skin || skin->CategoryId() != static_cast<int>(ShopWindow::Category::BuyWithCoins) || Owned(*profile, *skin) ||
+                    skin->Cost() > coins)
+                    continue;
+                if (!cheapest || skin->Cost() < cheapest->Skin()->Cost()) cheapest = tile;
+            }
+            if (cheapest) {
+                shopSkin_ = cheapest->Skin()->InventoryId();
+                Say(fmt::format("shop: choose {} for {:.0f} coins", shopSkin_, cheapest->Skin()->Cost()));
+                if (!player_->Tap(cheapest->GetGameObject())) window->SelectSkin(cheapest->Skin());
+                if (auto* unlock = window->CoinsUnlockSkin.Get();
+                    unlock && unlock->GetGameObject().ActiveInHierarchy() && player_->Tap(unlock->GetGameObject()))
+                    Say(fmt::format("tap {}", unlock->GetGameObject().Name()));
+            } else {
+                Say("shop: nothing the wallet affords");
+            }
+            shopStep_ = ShopStep::Buying;
+            waitFrames_ = kFramesBeforeTap;
+            return true;
+        }
+        case ShopStep::Buying: {
+            if (--waitFrames_ > 0) return true;
+            if (!shopSkin_.empty())
+                Say(fmt::format("shop: {} {}", shopSkin_,
+                                profile->CurrentSkinId() == shopSkin_ || profile->CurrentBallSkinId() == shopSkin_ ? "bought and equipped"
+                                                                                                                 : "not bought"));
+            engine::ui::Button* back = ButtonNamed(screen->GetGameObject(), "Back");
+            if (back && player_->Tap(back->GetGameObject())) Say("tap Back");
+            else if (auto* window = dynamic_cast<ShopWindow*>(screen)) window->OnBackButtonClicked();
+            shopStep_ = ShopStep::Leaving;
+            shopFrames_ = 0;
+            return true;
+        }
+        case ShopStep::Leaving:
+            if ((!settled || screen->GetScreenType() != ScreenType::Menu) && ++shopFrames_ < kShopStepFrames) return true;
+            shopStep_ = ShopStep::Done;
+            return false;
+        case ShopStep::Done: return false;
+    }
+    return false;
+}
 
 std::string Autoplay::Account() const {
     return fmt::format("levels played {}, won {}, lost {}", levelsPlayed_, levelsWon_, levelsLost_);
@@ -171,6 +345,7 @@ void Autoplay::StartLevel() {
 }
 
 void Autoplay::Aim() {
+    if (sceneBuildsLevels_ && VisitShop()) return;
     if (TouchManager::IsInputDisabled()) return;  // a screen is still coming in
     // A player waits for the next screen before touching the level again.
     if (const UiManager* ui = UiManager::Instance(); ui && sceneBuildsLevels_) {
@@ -264,7 +439,7 @@ void Autoplay::Answer() {
                 AnswerKeyChest(*chest);
                 return;
             }
-            if (!TapFirstButton(top->GetGameObject())) {
+            if (!TapPopupButton(*top)) {
                 Say(fmt::format("popup {} has no button to tap; closing it", PopupTypeName(top->GetPopupType())));
                 top->Hide();
             }
@@ -313,6 +488,7 @@ void Autoplay::Answer() {
 }
 
 void Autoplay::Tick() {
+    SaySounds();
     switch (phase_) {
         case Phase::WaitingForGame:
             if (++waitFrames_ < kFramesBeforeFirstLevel) return;
@@ -320,6 +496,7 @@ void Autoplay::Tick() {
                 waitFrames_ = 0;
                 return;
             }
+            SayProfile("at the start");
             if (sceneBuildsLevels_) {
                 // The scene built its first level before the rig was up.
                 if (manager_->CurrentStagesCount() > 0) OnLevelCreated();

@@ -47,6 +47,9 @@ public:
     void Tick();
     // "levels played N, won W, lost L".
     std::string Account() const;
+    // "profile <when>: coins C, keys K, skin S, ball B, owned [ids], level L, days D": the
+    // wallet, the skins owned and worn and the progress.
+    void SayProfile(const char* when) const;
 
 private:
     enum class Phase { WaitingForGame, Starting, Aiming, Dragging, LevelOver };
@@ -60,7 +63,15 @@ private:
     // Taps a shown, interactable button through the event system; `what` goes in the transcript.
     bool TapButton(engine::ui::Button* button, const std::string& what = {});
     bool AnswerKeyChest(GameKeyPopup& chest);
+    // Taps a popup's buttons in the order a player claiming every reward would: the claim
+    // first, then the next one on each later answer, leaving buttons last.
+    bool TapPopupButton(BasePopup& popup);
     void OnLevelCreated();
+    // On the menu, once a run: the shop, the cheapest coin skin the wallet affords, back.
+    // True while the visit keeps the player off the level.
+    bool VisitShop();
+    // "sound <clip>" for each play the recording audio device took since the last frame.
+    void SaySounds();
 
     engine::Engine& engine_;
     uint32_t seed_;
@@ -82,6 +93,14 @@ private:
     // The level manager builds the levels itself (the game scene has one).
     bool sceneBuildsLevels_ = false;
     bool lastWon_ = false;
+    enum class ShopStep { Due, Entering, Buying, Leaving, Done };
+    ShopStep shopStep_ = ShopStep::Due;
+    std::string shopSkin_;
+    int shopFrames_ = 0;
+    const void* answeredPopup_ = nullptr;
+    int popupTaps_ = 0;
+    size_t soundsSeen_ = 0;
+    bool profileSaid_ = false;
 
     engine::Ref<LevelManager> manager_;
     engine::Ref<Level> level_;

@@ -231,6 +231,7 @@ int RunGame(const AppOptions& options) {
         engine::Log::Info("Frame time{}: median {:.2f} ms, 99th percentile {:.2f} ms over {} frames",
                           windowed ? " in the window" : " headless", summary.median, summary.p99, summary.frames);
         if (autoplay && options.autoplay) {
+            autoplay->SayProfile("at the end");
             std::printf("autoplay: %s\n", autoplay->Account().c_str());
             engine::Log::Info("Autoplay: {}", autoplay->Account());
         }

@@ -12,6 +12,7 @@
 #include "gameplay/Ragdoll.h"
 #include "gameplay/SoundManger.h"
 #include "gameplay/Stage.h"
+#include "ui/popups/PrizePopup.h"
 #include "ui/screens/DeadScreen.h"
 #include "ui/screens/UiManager.h"
 
@@ -69,6 +70,8 @@ void SoundChecker::Awake() {
     s.push_back(ButtonTaptic::OnAnyButtonClick.Subscribe([] {
         if (auto* sounds = SoundManger::Instance()) sounds->PlayButton();
     }));
+    s.push_back(PrizePopup::OnOpenPrize.Subscribe([this] { Play(GameSoundType::OpenReward); }));
+    s.push_back(PrizePopup::OnClaimPrize.Subscribe([this] { Play(GameSoundType::ClaimReward); }));
 }
 
 void SoundChecker::OnDestroy() {

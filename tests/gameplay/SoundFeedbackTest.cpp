@@ -24,6 +24,7 @@
 #include "gameplay/Stage.h"
 #include "gameplay/Taptics.h"
 #include "sdk/haptics/Haptics.h"
+#include "ui/popups/PrizePopup.h"
 #include "ui/screens/DeadScreen.h"
 #include "ui/screens/UiManager.h"
 
@@ -139,6 +140,8 @@ TEST_F(SoundScene, GameEventsPlayTheirSoundsAndHaptics) {
         {"ball hits", [] { BallPhysics::OnBallCollided.Raise(nullptr); }, {}, {HapticPattern::LightImpact}},
         {"coin lands in the bar", [] { UiManager::OnCoinEndFlying.Raise(); }, {GameSoundType::CoinCollect}, {HapticPattern::LightImpact}},
         {"level skipped", [] { UiManager::OnSkip.Raise(); }, {}, {HapticPattern::Selection}},
+        {"gift box opened", [] { PrizePopup::OnOpenPrize.Raise(); }, {GameSoundType::OpenReward}, {HapticPattern::Success}},
+        {"gift prize claimed", [] { PrizePopup::OnClaimPrize.Raise(); }, {GameSoundType::ClaimReward}, {}},
         {"stage won", [this] { AtStage(0, 3); Stage::OnStageCompleted.Raise(nullptr); }, {GameSoundType::Goal}, {HapticPattern::Success}},
         {"last stage won", [this] { AtStage(2, 3); Stage::OnStageCompleted.Raise(nullptr); },
          {GameSoundType::Goal, GameSoundType::Crowd}, {HapticPattern::Success}},

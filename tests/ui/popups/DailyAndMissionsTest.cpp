@@ -8,6 +8,8 @@
 #include "ui/popups/DailyPopupObject.h"
 #include "ui/popups/MissionPopup.h"
 #include "ui/popups/PrizePopup.h"
+#include "ui/popups/UiMissionPanel.h"
+#include "ui/screens/UiManager.h"
 
 namespace popupstest {
 namespace {
@@ -136,6 +138,82 @@ TEST_F(DailyPopups, AGiftDayClosesOnlyAfterItsGiftBox) {
     Run(2.f);
     EXPECT_TRUE(closed);
     EXPECT_EQ(statistics->DaysInGame(), 3);
+}
+
+
+class MissionPopups : public PopupsScene {
+protected:
+    // The shipped missions, made as at the first level after the fourth completion.
+    void MakeMissions() {
+        Frame();
+        statistics->SetLastCompletedLevel(10);
+        missions = scene->CreateGameObject("Missions")->AddComponent<MissionManager>();
+        Frame();
+        LevelManager::OnLevelCreated.Raise({});
+        ASSERT_EQ(missions->CurrentMissions().size(), 3u);
+    }
+    MissionPopup* ShowMissions() {
+        EXPECT_TRUE(popups->ShowMissions());
+        Frame();
+        return Open<MissionPopup>();
+    }
+    MissionManager* missions = nullptr;
+};
+
+TEST_F(MissionPopups, AFinishedMissionPaysItsCoinsOnceAndCountsTowardsTheGift) {
+    MakeMissions();
+    BaseMission* done = missions->CurrentMissions()[0].Get();
+    ASSERT_NE(done, nullptr);
+    done->SetProgress(0.5f);
+    MissionPopup* popup = ShowMissions();
+    ASSERT_NE(popup, nullptr);
+    auto* collect = popup->GetGameObject().GetTransform().Find("Missions/Mission1/Collect");
+    ASSERT_NE(collect, nullptr);
+    EXPECT_FALSE(collect->GetGameObject().ActiveInHierarchy()) << "half done: nothing to collect";
+    const int before = Coins();
+    Click(popup->GetGameObject(), "Missions/Mission1/Collect");
+    EXPECT_EQ(Coins(), before) << "an unfinished mission pays nothing";
+
+    popup->Hide();
+    Run(2.f);
+    done->SetProgress(1.f);
+    popup = ShowMissions();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(collect = popup->GetGameObject().GetTransform().Find("Missions/Mission1/Collect"));
+    EXPECT_TRUE(collect->GetGameObject().ActiveInHierarchy());
+    const int reward = done->CoinsReward();
+    ASSERT_GT(reward, 0);
+    Click(popup->GetGameObject(), "Missions/Mission1/Collect");
+    Click(popup->GetGameObject(), "Missions/Mission1/Collect");
+    Run(1.f);
+    EXPECT_EQ(Coins(), before + reward);
+    EXPECT_EQ(missions->CompletedMissionsForGift(), 1);
+    EXPECT_EQ(Count("mission_claimed"), 1u);
+    ASSERT_EQ(missions->CurrentMissions().size(), 3u);
+    EXPECT_LT(missions->CurrentMissions()[0]->Progress(), 1.f) << "the row holds a new mission";
+}
+
+TEST_F(MissionPopups, ACoinFlightThatOutlivesItsPopupStillPaysEveryCoin) {
+    MakeMissions();
+    auto* uiObject = scene->CreateGameObject("UI", popupParent->GetTransform().Parent());
+    uiObject->AddComponent<engine::ui::RectTransform>();
+    auto* ui = uiObject->AddComponent<UiManager>();
+    ui->coinPrefab.SetPath("UI/Coin");
+    ui->coinTarget = uiObject->GetComponent<engine::ui::RectTransform>();
+    Frame();
+    BaseMission* done = missions->CurrentMissions()[1].Get();
+    ASSERT_NE(done, nullptr);
+    done->SetProgress(1.f);
+    MissionPopup* popup = ShowMissions();
+    ASSERT_NE(popup, nullptr);
+    const int before = Coins();
+    const int reward = done->CoinsReward();
+    Click(popup->GetGameObject(), "Missions/Mission2/Collect");
+    Frame();
+    engine::Lifecycle::Destroy(popup->GetGameObject());  // the popup goes while its coins are in the air
+    Run(5.f);
+    EXPECT_EQ(Coins(), before + reward);
+    EXPECT_FALSE(TouchManager::IsInputDisabled());
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ def shop_window():
         "screenType": "Shop", "isNeedDisableTouchOnShow": True, "isNeedDisableTouchOnHide": True,
         "openEffectTransform": "#View/Preview", "challengeReward": "Rewards/ChallengeReward", "reward": "Rewards/DailyReward",
         "humanShopButton": "#View/Tabs/Humans:ChooseShopButton", "ballShopButton": "#View/Tabs/Balls:ChooseShopButton",
-        "categoryPriority": ["BuyWithCoins", "BuyWithAds", "BuyWithKeys", "Legendary"],
+        "categoryPriority": [0, 1, 2, 3],  # coins, videos, keys, legendary
         "shopPanelPrefab": "UI/Shop/ShopPanel", "shopPanelParentTransform": "#View/Pager/View/Content",
         "BuyCoins": "#View/BuyCoins:Button", "CoinsUnlockSkin": "#View/CoinsUnlock:Button",
         "AdUnlockSkin": "#View/AdUnlock:Button", "FollowInstagramUnlockButton": "#View/Follow:Button",

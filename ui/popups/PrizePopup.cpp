@@ -86,6 +86,12 @@ void PrizePopup::Awake() {
     if (shop) shop->Open();
     skinWindowDrawer.Create(skinWindowDrawerPrefab.Path());
     if (auto* next = nextButton.Get()) buttons_.push_back(next->OnClick.Subscribe([this] { OnNextClicked(); }));
+    if (m_ads) {
+        // A video that ends without its reward frees the box for another try.
+        buttons_.push_back(m_ads->EventRewardedVideoAdClosed.Subscribe([this] { purchasePending_ = false; }));
+        buttons_.push_back(m_ads->EventRewardedVideoAdCanceled.Subscribe([this] { purchasePending_ = false; }));
+        buttons_.push_back(m_ads->EventRewardedVideoAdShowFailed.Subscribe([this] { purchasePending_ = false; }));
+    }
     PopupEffects::Loop(idlePrizeEffectHandler.Path(), idlePrizeEffectTransform.Get());
 }
 
@@ -182,9 +188,12 @@ void PrizePopup::OnOpenClicked() {
     if (rewardInfo.isSkin && item) {
         if (!shop) return;
         purchasePending_ = true;
-        shop->Purchase(item, [self](bool success) {
+        // A video unlock answers false while its video is still running: the box stays pending
+        // until the video grants the skin or the ad service says the video is over.
+        const bool byVideo = isAdsReward && m_ads && m_ads->IsRewardedVideoAvailable();
+        shop->Purchase(item, [self, byVideo](bool success) {
             if (!self) return;
-            self->purchasePending_ = false;
+            if (success || !byVideo) self->purchasePending_ = false;
             if (success && !self->isRewardAvailable) self->Reveal();
         }, !isAdsReward);
         return;
@@ -197,10 +206,15 @@ void PrizePopup::OnOpenClicked() {
         engine::Log::Error("PrizePopup: no ad service to open the gift box");
         return;
     }
+    purchasePending_ = true;
     m_ads->TryShowRewardedVideo(
-        [] {},
         [self] {
-            if (!self || self->isRewardAvailable || self->isLeaving_) return;
+            if (self) self->purchasePending_ = false;
+        },
+        [self] {
+            if (!self) return;
+            self->purchasePending_ = false;
+            if (self->isRewardAvailable || self->isLeaving_) return;
             AnalyticsManager::LogEvent("offer_gift_for_ad_done");
             self->Reveal();
         },

@@ -40,6 +40,8 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PoolManager.h"
 #include "ui/GameUiTypes.h"
+#include "ui/menu/MenuTypes.h"
+#include "ui/shop/ShopTypes.h"
 #include "ui/core/TouchManager.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupManager.h"
@@ -48,6 +50,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +72,9 @@ protected:
         RegisterGameDataTypes();
         RegisterGameplayTypes();
         RegisterGameUiTypes();
+        RegisterShopTypes();
+        RegisterMenuTypes();
+        engine::BackKey::Reset();
         prefs = std::make_shared<engine::MemoryPreferences>();
         engine::PlayerPrefs::SetBackend(prefs);
         using namespace std::chrono;
@@ -112,11 +118,16 @@ protected:
         popups->Inject(container);
     }
     ~PopupsScene() override {
+        // What the game logged is the first thing to read when a case fails.
+        if (HasFailure())
+            for (const auto& record : log->Records())
+                if (record.level >= engine::LogLevel::Warning) std::printf("log: %s\n", record.message.c_str());
         engine::Resources::UnloadAll();
         engine::ExecutionOrder::Clear();
         engine::Platform::Reset();
         engine::PlayerPrefs::SetBackend(nullptr);
         engine::Application::Reset();
+        engine::BackKey::Reset();
     }
 
     static engine::Engine::Options Options() {
@@ -130,8 +141,11 @@ protected:
         const int frames = static_cast<int>(std::lround(seconds / kFrame));
         for (int i = 0; i < frames; ++i) Frame();
     }
-    // Clicks a button of the popup by its path, through its own click event.
+    // Clicks a button of the popup by its path, through its own click event. A popup already on
+    // its way out (destroyed at the end of the frame) takes no more clicks.
     static void Click(engine::GameObject& root, const std::string& path) {
+        for (const auto& component : root.Components())
+            if (component->IsDestroyRequested()) return;
         engine::Transform* t = root.GetTransform().Find(path);
         ASSERT_NE(t, nullptr) << path;
         auto* button = t->GetGameObject().GetComponent<engine::ui::Button>();

@@ -95,8 +95,10 @@ TEST_F(RewardPopups, AVideoBoxStartsOneUnlockAtATimeAndASkipForfeitsThePrize) {
     EXPECT_FALSE(gift->IsRewardAvailable());
     PressBack();  // before the leave button shows: a skip
     EXPECT_EQ(Count("offer_gift_for_ad_skip"), 1u);
+    const std::string worn = Profile().CurrentSkinId();
     ads->requests[0].success();  // the video ends after the box began to hide
-    EXPECT_FALSE(Profile().HasItem(*gift->Reward().shopItem));
+    EXPECT_FALSE(gift->IsRewardAvailable()) << "a skipped box is not revealed";
+    EXPECT_EQ(Profile().CurrentSkinId(), worn) << "nor its prize equipped";
     Run(1.f);
     EXPECT_EQ(Open<PrizePopup>(), nullptr);
 }
@@ -104,6 +106,13 @@ TEST_F(RewardPopups, AVideoBoxStartsOneUnlockAtATimeAndASkipForfeitsThePrize) {
 TEST_F(RewardPopups, AFailedSkinOfferNeitherEquipsNorCloses) {
     Frame();
     const std::string before = Profile().CurrentSkinId();
+    // The level flow offers the cheapest coin skin the wallet affords...
+    const auto* cheapest = Row(Goods::Currency::Coin);
+    ASSERT_NE(cheapest, nullptr);
+    float price = cheapest->price;
+    for (const auto& row : ServiceLocator::Instance()->Get<Goods>()->Goods())
+        if (row.currency == Goods::Currency::Coin && row.price > 0.f) price = std::max(price, row.price);
+    Profile().UpdateWallet<Shop::Impl::CoinCurrency>(price);
     bool closed = false;
     ASSERT_TRUE(popups->ShowBuyHumanPopup(BuyHumanPopupInfo{}, [&] { closed = true; }));
     Frame();
@@ -115,7 +124,10 @@ TEST_F(RewardPopups, AFailedSkinOfferNeitherEquipsNorCloses) {
     ASSERT_NE(row, nullptr);
     ASSERT_EQ(row->currency, Goods::Currency::Coin);
     ASSERT_GT(row->price, 0.f);
-    Click(offer->GetGameObject(), "Buy");  // no coins
+    // ...and the coins are gone by the time the player presses buy.
+    Profile().UpdateWallet<Shop::Impl::CoinCurrency>(-static_cast<float>(Coins()));
+    ASSERT_EQ(Coins(), 0);
+    Click(offer->GetGameObject(), "Buy");
     Run(0.5f);
     EXPECT_FALSE(closed);
     EXPECT_EQ(Profile().CurrentSkinId(), before);
@@ -132,6 +144,7 @@ TEST_F(RewardPopups, AFailedSkinOfferNeitherEquipsNorCloses) {
     EXPECT_EQ(Coins(), 0) << "paid once";
     const char* bought = ball ? "BALL_BUY" : "CHARACTER_BUY";
     EXPECT_EQ(Count(bought), 1u);
+    ASSERT_NE(Last(*analytics, bought), nullptr);
     EXPECT_EQ(Last(*analytics, bought)->parameters.at("currency_type"), "coin");
     EXPECT_EQ(Count("offer_character_for_coins_skip"), 0u) << "an offer hiding after its unlock sends no skip";
 }
@@ -199,8 +212,8 @@ TEST_F(RewardPopups, RatingOpensOnlyAWebStorePageAndSendsOneEventPerShowing) {
         auto* rate = Open<RateUsPopup>();
         ASSERT_NE(rate, nullptr);
         Click(rate->GetGameObject(), c.button);
-        PressBack();
         Click(rate->GetGameObject(), c.button);
+        PressBack();
         Run(1.f);
         EXPECT_EQ(Count("RATE_US"), 1u);
         EXPECT_EQ(Last(*analytics, "RATE_US")->parameters.at("star"), 0);

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Instantiate.h"
+#include "engine/input/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -65,8 +66,14 @@ constexpr int kShopStepFrames = 600;
 
 // A popup's buttons in the order a player who takes every reward presses them: what claims
 // first, what leaves last ("Rate" opens the store: only when nothing else is left).
-constexpr std::string_view kClaimButtons[] = {"Claim", "Closed", "Open", "Collect", "Buy", "Start"};
-constexpr std::string_view kLeaveButtons[] = {"Next", "Later", "Close", "Rate"};
+// A skin offer's "Buy" spends coins: the player keeps them for the shop.
+constexpr std::string_view kClaimButtons[] = {"Claim", "Closed", "Open", "Collect", "Start"};
+constexpr std::string_view kLeaveButtons[] = {"Next", "Later", "Close", "Buy", "Rate"};
+// Answers a popup may go without a button to tap (a claim or reveal under way) before the
+// player gives up on it.
+constexpr int kPopupPatience = 40;
+constexpr int kLeaveAfterWaits = 6;
+constexpr int kTapsBeforeBackKey = 8;
 
 int ButtonRank(std::string_view name) {
     for (size_t i = 0; i < std::size(kClaimButtons); ++i)
@@ -144,6 +151,7 @@ bool Autoplay::TapPopupButton(BasePopup& popup) {
     if (answeredPopup_ != &popup) {
         answeredPopup_ = &popup;
         popupTaps_ = 0;
+        popupWaits_ = 0;
     }
     std::vector<engine::ui::Button*> buttons;
     for (auto* button : popup.GetGameObject().GetComponentsInChildren<engine::ui::Button>())
@@ -152,6 +160,8 @@ bool Autoplay::TapPopupButton(BasePopup& popup) {
         return ButtonRank(a->GetGameObject().Name()) < ButtonRank(b->GetGameObject().Name());
     });
     if (buttons.empty()) return false;
+    // Only leaving is offered so far: a player waits a moment for what may still come in.
+    if (ButtonRank(buttons.front()->GetGameObject().Name()) >= 200 && popupWaits_ < kLeaveAfterWaits) return false;
     const size_t first = std::min(static_cast<size_t>(popupTaps_), buttons.size() - 1);
     ++popupTaps_;
     for (size_t i = first; i < buttons.size(); ++i) {
@@ -208,6 +218,17 @@ bool Autoplay::VisitShop() {
                     skin->Cost() > coins)
                     continue;
                 if (!cheapest || skin->Cost() < cheapest->Skin()->Cost()) cheapest = tile;
+            }
+            if (!cheapest && !shopOtherTab_) {
+                // Nothing on this tab: the other one may hold a skin the wallet affords.
+                shopOtherTab_ = true;
+                for (const char* tab : {"Balls", "Humans"}) {
+                    engine::ui::Button* button = ButtonNamed(screen->GetGameObject(), tab);
+                    if (!button || (tab == std::string_view("Balls")) != window->IsHumanShop()) continue;
+                    if (player_->Tap(button->GetGameObject())) Say(fmt::format("tap {}", tab));
+                }
+                waitFrames_ = kFramesBeforeTap;
+                return true;
             }
             if (cheapest) {
                 shopSkin_ = cheapest->Skin()->InventoryId();
@@ -318,6 +339,11 @@ bool Autoplay::SetUpRig() {
         subscriptions_.push_back(PopupManager::OnPopupOpened.Subscribe(
             [](PopupType type) { Say(fmt::format("popup {}", PopupTypeName(type))); }));
         subscriptions_.push_back(LevelManager::OnChainStep.Subscribe([](const std::string& step) { Say("chain: " + step); }));
+        // What the game opened before the player sat down.
+        if (const UiManager* ui = UiManager::Instance(); ui && ui->CurrentScreen())
+            Say(fmt::format("screen {}", ScreenTypeName(ui->CurrentScreen()->GetScreenType())));
+        if (PopupManager* popups = PopupManager::Instance())
+            for (BasePopup* popup : popups->ActivePopups()) Say(fmt::format("popup {}", PopupTypeName(popup->GetPopupType())));
     }
     return true;
 }
@@ -345,6 +371,14 @@ void Autoplay::StartLevel() {
 }
 
 void Autoplay::Aim() {
+    // A popup over the level (one the game opened on its own, such as the day's reward at
+    // start) is answered before the next shot.
+    if (sceneBuildsLevels_ && PopupManager::Instance() && !PopupManager::Instance()->ActivePopups().empty()) {
+        if (TouchManager::IsInputDisabled() || --waitFrames_ > 0) return;
+        waitFrames_ = kFramesBeforeTap;
+        AnswerPopup();
+        return;
+    }
     if (sceneBuildsLevels_ && VisitShop()) return;
     if (TouchManager::IsInputDisabled()) return;  // a screen is still coming in
     // A player waits for the next screen before touching the level again.
@@ -425,27 +459,46 @@ bool Autoplay::AnswerKeyChest(GameKeyPopup& chest) {
     return true;
 }
 
+bool Autoplay::AnswerPopup() {
+    if (PopupManager* popups = PopupManager::Instance()) {
+        const auto open = popups->ActivePopups();
+        if (!open.empty()) {
+            if (auto* chest = dynamic_cast<GameKeyPopup*>(open.back())) {
+                AnswerKeyChest(*chest);
+                return true;
+            }
+            if (answeredPopup_ == open.back() && popupTaps_ >= kTapsBeforeBackKey) {
+                // Its buttons lead nowhere (an unlock that keeps failing): the back key, then
+                // closing it, as a player would give up on it.
+                if (popupTaps_++ == kTapsBeforeBackKey) {
+                    Say("back key");
+                    engine::BackKey::Press();
+                } else {
+                    Say(fmt::format("popup {} stays open; closing it", PopupTypeName(open.back()->GetPopupType())));
+                    open.back()->Hide();
+                }
+                return true;
+            }
+            if (TapPopupButton(*open.back())) {
+                popupWaits_ = 0;
+            } else if (++popupWaits_ > kPopupPatience) {
+                popupWaits_ = 0;
+                Say(fmt::format("popup {} has no button to tap; closing it", PopupTypeName(open.back()->GetPopupType())));
+                open.back()->Hide();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void Autoplay::Answer() {
     if (TouchManager::IsInputDisabled()) return;  // a show or hide is under way
     if (--waitFrames_ > 0) return;
     waitFrames_ = kFramesBeforeTap;
 
     // A popup first: it is on top.
-    if (PopupManager* popups = PopupManager::Instance()) {
-        const auto open = popups->ActivePopups();
-        if (!open.empty()) {
-            BasePopup* top = open.back();
-            if (auto* chest = dynamic_cast<GameKeyPopup*>(top)) {
-                AnswerKeyChest(*chest);
-                return;
-            }
-            if (!TapPopupButton(*top)) {
-                Say(fmt::format("popup {} has no button to tap; closing it", PopupTypeName(top->GetPopupType())));
-                top->Hide();
-            }
-            return;
-        }
-    }
+    if (AnswerPopup()) return;
     UiManager* ui = UiManager::Instance();
     BaseScreen* screen = ui ? ui->CurrentScreen() : nullptr;
     if (!screen || screen->IsHiding() || !manager_) return;
@@ -496,7 +549,8 @@ void Autoplay::Tick() {
                 waitFrames_ = 0;
                 return;
             }
-            SayProfile("at the start");
+            if (!profileSaid_) SayProfile("at the start");
+            profileSaid_ = true;
             if (sceneBuildsLevels_) {
                 // The scene built its first level before the rig was up.
                 if (manager_->CurrentStagesCount() > 0) OnLevelCreated();

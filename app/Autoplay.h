@@ -66,6 +66,8 @@ private:
     // Taps a popup's buttons in the order a player claiming every reward would: the claim
     // first, then the next one on each later answer, leaving buttons last.
     bool TapPopupButton(BasePopup& popup);
+    // Answers the popup on top, if one is open (true then).
+    bool AnswerPopup();
     void OnLevelCreated();
     // On the menu, once a run: the shop, the cheapest coin skin the wallet affords, back.
     // True while the visit keeps the player off the level.
@@ -99,6 +101,8 @@ private:
     int shopFrames_ = 0;
     const void* answeredPopup_ = nullptr;
     int popupTaps_ = 0;
+    int popupWaits_ = 0;
+    bool shopOtherTab_ = false;
     size_t soundsSeen_ = 0;
     bool profileSaid_ = false;
 

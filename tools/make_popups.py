@@ -244,6 +244,7 @@ def shop_window():
         return button(name, label, size=(380, 130), pos=pos, extra=extra)
     return node("ShopWindow", [rect((1080, 1920)), {"type": "ShopWindow", "fields": {
         "screenType": "Shop", "isNeedDisableTouchOnShow": True, "isNeedDisableTouchOnHide": True,
+        "backButton": "#Back:Button",
         "openEffectTransform": "#View/Preview", "challengeReward": "Rewards/ChallengeReward", "reward": "Rewards/DailyReward",
         "humanShopButton": "#View/Tabs/Humans:ChooseShopButton", "ballShopButton": "#View/Tabs/Balls:ChooseShopButton",
         "categoryPriority": [0, 1, 2, 3],  # coins, videos, keys, legendary

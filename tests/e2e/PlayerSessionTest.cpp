@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -92,7 +93,7 @@ TEST(PlayerSessionTest, ThirtyLevelsWithTheirRewardsAShopBuyAndTheNextDaysReward
     testsupport::TempFolder folder("zesto-session");
     const std::string data = (folder.Path() / "data").string();
 
-    const auto first = Lines(RunAutoplay(data, 150000, kFirstDay));
+    const auto first = Lines(RunAutoplay(data, 260000, kFirstDay));
     const std::regex levelStart(R"(^level (\d+) \(\w+\) with \d+ stages)");
     EXPECT_GE(CountMatching(first, levelStart), 30);
     EXPECT_GE(CountMatching(first, std::regex(R"(^level \d+ \((game|bonus|challenge)\) won)")), 30);
@@ -124,6 +125,14 @@ TEST(PlayerSessionTest, ThirtyLevelsWithTheirRewardsAShopBuyAndTheNextDaysReward
     ASSERT_TRUE(std::regex_search(startProfile, before, days)) << startProfile;
     ASSERT_TRUE(std::regex_search(endProfile, after, days)) << endProfile;
     EXPECT_EQ(std::stoi(after[1].str()), std::stoi(before[1].str()) + 1) << "the second day's reward was claimed";
+
+    if (HasFailure()) {
+        // The second run's story without its shots and sounds, to read what went wrong.
+        int shown = 0;
+        for (const auto& line : second)
+            if (line.rfind("sound ", 0) != 0 && line.find(" shot ") == std::string::npos && ++shown <= 80)
+                std::printf("second run: %s\n", line.c_str());
+    }
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ float Coins(const ::Profile::IUserProfileModel* profile) {
 
 void ShopWindow::Fields(engine::FieldVisitor& v) {
     BaseScreenFields(v);
+    v.Field("backButton", backButton);
     v.Field("openEffectTransform", openEffectTransform);
     v.Field("openEffect", openEffect);
     v.Field("challengeReward", challengeReward);
@@ -107,6 +108,7 @@ void ShopWindow::Awake() {
     if (auto* button = CoinsUnlockSkin.Get()) tabs_.push_back(button->OnClick.Subscribe([this] { OnUnlockClicked(); }));
     if (auto* button = BuyCoins.Get()) tabs_.push_back(button->OnClick.Subscribe([this] { OnBuyForAds(); }));
     if (auto* button = AdUnlockSkin.Get()) tabs_.push_back(button->OnClick.Subscribe([this] { OnUnlockRandom(); }));
+    if (auto* button = backButton.Get()) tabs_.push_back(button->OnClick.Subscribe([this] { OnBackButtonClicked(); }));
     if (!skinWindowDrawerPrefab.Empty()) {
         if (engine::GameObject* preview =
                 engine::Instantiate(skinWindowDrawerPrefab.Path(), glm::vec3(SkinPreview::kWorldPosition), glm::quat(1.f, 0.f, 0.f, 0.f)))

@@ -81,6 +81,7 @@ public:
     static inline engine::Event<> OnBackClicked;
 
     // Editor settings.
+    engine::Ref<engine::ui::Button> backButton;
     engine::Ref<engine::Transform> openEffectTransform;
     engine::ResourceRef<engine::GameObject> openEffect;
     engine::ResourceRef<ChallengeReward> challengeReward;

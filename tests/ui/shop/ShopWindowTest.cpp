@@ -85,8 +85,8 @@ TEST_F(ShopScene, ADoubleBackGoesBackOnce) {
     ASSERT_NE(shop, nullptr);
     int back = 0;
     auto sub = ShopWindow::OnBackClicked.Subscribe([&] { ++back; });
-    shop->OnBackButtonClicked();
-    shop->OnBackButtonClicked();
+    Click(shop->GetGameObject(), "Back");
+    Click(shop->GetGameObject(), "Back");
     PressBack();
     PressBack();
     EXPECT_EQ(back, 1);

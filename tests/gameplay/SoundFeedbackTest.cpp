@@ -141,7 +141,8 @@ TEST_F(SoundScene, GameEventsPlayTheirSoundsAndHaptics) {
         {"coin lands in the bar", [] { UiManager::OnCoinEndFlying.Raise(); }, {GameSoundType::CoinCollect}, {HapticPattern::LightImpact}},
         {"level skipped", [] { UiManager::OnSkip.Raise(); }, {}, {HapticPattern::Selection}},
         {"gift box opened", [] { PrizePopup::OnOpenPrize.Raise(); }, {GameSoundType::OpenReward}, {HapticPattern::Success}},
-        {"gift prize claimed", [] { PrizePopup::OnClaimPrize.Raise(); }, {GameSoundType::ClaimReward}, {}},
+        // The claim sound starts after its delay in the sound list.
+        {"gift prize claimed", [this] { PrizePopup::OnClaimPrize.Raise(); engine.Steps(8, 0.02f); }, {GameSoundType::ClaimReward}, {}},
         {"stage won", [this] { AtStage(0, 3); Stage::OnStageCompleted.Raise(nullptr); }, {GameSoundType::Goal}, {HapticPattern::Success}},
         {"last stage won", [this] { AtStage(2, 3); Stage::OnStageCompleted.Raise(nullptr); },
          {GameSoundType::Goal, GameSoundType::Crowd}, {HapticPattern::Success}},

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -74,6 +75,10 @@ public:
     std::vector<engine::ResourceRef<engine::GameObject>> popupTemplates;
     engine::Ref<engine::Transform> popupTransform;
 
+    // True the first time only: the menu offers a due daily reward on its first showing of a run,
+    // not each time it comes back (it would cover whatever screen the player opened next).
+    bool TakeMenuDailyOffer() { return !std::exchange(menuDailyOffered_, true); }
+
 private:
     struct ActivePopup {
         std::type_index type;
@@ -94,4 +99,5 @@ private:
     std::weak_ptr<void> containerAlive_;
     PopupType lastType_ = PopupType::GameKey;
     std::any lastInfo_;
+    bool menuDailyOffered_ = false;
 };

@@ -6,6 +6,7 @@
 #include "ui/menu/MenuScreen.h"
 #include "ui/menu/SettingButton.h"
 #include "ui/menu/SupportSettings.h"
+#include "ui/popups/DailyPopup.h"
 
 namespace popupstest {
 namespace {
@@ -107,6 +108,23 @@ TEST_F(MenuScene, TheShopBadgeShowsAnAffordableNewCoinSkin) {
     Profile().UpdateWallet<Shop::Impl::CoinCurrency>(100000.f);
     menu->UpdateAvailableItemsHighlight();
     EXPECT_TRUE(menu->NewAvailableForPurchase->ActiveSelf());
+}
+
+
+TEST_F(MenuScene, ADueDailyRewardIsOfferedOnTheFirstMenuOfARunOnly) {
+    statistics->SetLastCompletedLevel(10);
+    ASSERT_TRUE(popups->IsDailyPopupAvailable());
+    MenuScreen* menu = MakeMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(Open<DailyPopup>(), nullptr) << "the first menu offers the day's reward";
+    Open<DailyPopup>()->Hide();
+    Run(2.f);
+    ASSERT_EQ(Open<DailyPopup>(), nullptr);
+    engine::Lifecycle::Destroy(menu->GetGameObject());
+    Frame();
+    ASSERT_TRUE(popups->IsDailyPopupAvailable()) << "still unclaimed";
+    ASSERT_NE(MakeMenu(), nullptr);
+    EXPECT_EQ(Open<DailyPopup>(), nullptr) << "a menu shown again does not cover the next screen with it";
 }
 
 }  // namespace

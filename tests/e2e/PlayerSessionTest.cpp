@@ -108,7 +108,7 @@ TEST(PlayerSessionTest, ThirtyLevelsWithTheirRewardsAShopBuyAndTheNextDaysReward
     // clicks, an opened gift box sounds.
     ExpectSoundAfter(first, std::regex(R"(^level \d+ stage \d+ shot \d+)"), "Ballkick", 400);
     ExpectSoundAfter(first, std::regex(R"(^level \d+ stage \d+ won)"), "Goal", 4);
-    ExpectSoundAfter(first, std::regex(R"(^tap )"), "ButtonPress", 4);
+    ExpectSoundAfter(first, std::regex(R"(^tap \w+$)"), "ButtonPress", 4);  // the menu, shop and popup buttons
     EXPECT_TRUE(Has(first, "sound Sounds/OpenReward") || !Has(first, "popup Prize"));
 
     const std::string end = Profile(first, "at the end");

@@ -6,6 +6,8 @@
 #include "engine/motion/TweenManager.h"
 #include "framework/ads/IAds.h"
 #include "gameplay/map/Map.h"
+#include "ui/menu/MenuScreen.h"
+#include "ui/shop/ShopWindow.h"
 
 void AdvertisingManager::Inject(engine::Container& container) {
     if (!m_ads) m_ads = container.TryResolve<Orvik::Core::Platform::Interfaces::IAds>();
@@ -25,6 +27,8 @@ void AdvertisingManager::Awake() {
     subscriptions_.push_back(m_ads->EventBannerLoaded.Subscribe([this] { OnBannerLoaded(); }));
     subscriptions_.push_back(Map::OnMapCreated.Subscribe([this](Map*) { HideBanner(); }));
     subscriptions_.push_back(Map::OnMapDestroyed.Subscribe([this] { ShowBanner(); }));
+    subscriptions_.push_back(MenuScreen::OnOpenShop.Subscribe([this] { OnShopOpened(); }));
+    subscriptions_.push_back(Ui::Screens::Shop::ShopWindow::OnBackClicked.Subscribe([this] { OnShopClosed(); }));
 }
 
 void AdvertisingManager::OnDestroy() {

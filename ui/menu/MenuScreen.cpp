@@ -183,6 +183,7 @@ void MenuScreen::Show(std::any screenInfo) {
     }
     UpdateAvailableItemsHighlight();
     UpdateMissionsAlert();
+    if (auto* director = UiManager::Instance()) director->ShowMainScreenCrossPromo();
 }
 
 void MenuScreen::Hide(std::function<void()> onComplete) {
@@ -192,6 +193,7 @@ void MenuScreen::Hide(std::function<void()> onComplete) {
     BaseScreen::Hide(std::move(onComplete));
     // The menu's hide animation never holds the input.
     TouchManager::EnableInput(static_cast<const BaseScreen*>(this));
+    if (auto* director = UiManager::Instance()) director->HideMainScreenCrossPromo();
 }
 
 void MenuScreen::OnDestroy() {

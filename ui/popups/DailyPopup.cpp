@@ -24,6 +24,7 @@ int DailyPopup::DayOfTile(int tile, int daysClaimed) {
 }
 
 void DailyPopup::Start() {
+    if (auto* director = UiManager::Instance()) director->HideMainScreenCrossPromo();
     if (auto* claim = claimButton.Get()) buttons_.push_back(claim->OnClick.Subscribe([this] { OnClaimClicked(); }));
     const auto* statistics = StatisticsManager::Instance();
     const int claimed = statistics ? std::max(statistics->DaysInGame(), 0) : 0;
@@ -70,5 +71,6 @@ void DailyPopup::OnClaimClicked() {
 void DailyPopup::OnDestroy() {
     buttons_.clear();
     engine::TweenManager::Kill(static_cast<const void*>(this));
+    if (auto* director = UiManager::Instance()) director->ShowMainScreenCrossPromo();
     BasePopup::OnDestroy();
 }

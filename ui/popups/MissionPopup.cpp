@@ -48,6 +48,7 @@ void MissionPopup::Awake() {
 }
 
 void MissionPopup::Start() {
+    if (auto* director = UiManager::Instance()) director->HideMainScreenCrossPromo();
 }
 
 void MissionPopup::Show(std::any info, std::function<void()> hidedCallback) {
@@ -123,5 +124,6 @@ void MissionPopup::Hide() {
 
 void MissionPopup::OnDestroy() {
     subscriptions_.clear();
+    if (auto* director = UiManager::Instance()) director->ShowMainScreenCrossPromo();
     BasePopup::OnDestroy();
 }

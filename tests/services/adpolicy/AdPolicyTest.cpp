@@ -6,7 +6,9 @@
 #include "gameplay/map/Map.h"
 #include "services/adpolicy/AdsChecker.h"
 #include "services/adpolicy/AdvertisingManager.h"
+#include "ui/menu/MenuScreen.h"
 #include "ui/screens/UiManager.h"
+#include "ui/shop/ShopWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -138,15 +140,17 @@ TEST_F(AdPolicyTest, TheStartBannerNeedsTwoCompletedLevelsWhenTheRemoteOptionsAr
     }
 }
 
-TEST_F(AdPolicyTest, ABannerLoadedWhileTheShopIsOpenStaysHiddenUntilTheShopCloses) {
+TEST_F(AdPolicyTest, ABannerLoadedWhileTheShopIsOpenStaysHiddenUntilTheShopIsLeft) {
     Build(5);
     checker->TryShowInterstitial();
     const int shows = ads->bannerShows;
-    banner->OnShopOpened();
+    MenuScreen::OnOpenShop.Raise();
+    EXPECT_TRUE(banner->isInShop);
     ads->EventBannerLoaded.Raise();
     EXPECT_EQ(ads->bannerShows, shows);
     EXPECT_GE(ads->bannerHides, 2);
-    banner->OnShopClosed();
+    Ui::Screens::Shop::ShopWindow::OnBackClicked.Raise();
+    EXPECT_FALSE(banner->isInShop);
     EXPECT_EQ(ads->bannerShows, shows + 1);
 }
 

@@ -21,8 +21,8 @@ def image(sprite, color=(1, 1, 1, 1), raycast=False, extra=None):
     return {"type": "Image", "fields": fields}
 
 
-def text(value, size=48):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "raycastTarget": False}}
+def text(value, size=48, alignment="MiddleCenter"):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": alignment, "raycastTarget": False}}
 
 
 def node(name, components, children=None, active=True):
@@ -231,10 +231,10 @@ def menu_screen():
         button("Shop", "SHOP", size=(200, 200), pos=(-400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Missions", "MISSIONS", size=(200, 200), pos=(400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Challenge", "CHALLENGE", size=(200, 200), pos=(400, -450), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
-        button("Settings", "", size=(140, 140), pos=(-440, 820), sprite="UI/Sprites/SettingsOut"),
-        setting_button("Vibro", "Vibro", (-440, 820)),
-        setting_button("Sound", "Sound", (-440, 820)),
-        setting_button("Message", "Message", (-440, 820)),
+        button("Settings", "", size=(140, 140), pos=(-440, 640), sprite="UI/Sprites/SettingsOut"),
+        setting_button("Vibro", "Vibro", (-440, 640)),
+        setting_button("Sound", "Sound", (-440, 640)),
+        setting_button("Message", "Message", (-440, 640)),
     ])
 
 

@@ -12,8 +12,10 @@
 #include "gameplay/Ragdoll.h"
 #include "gameplay/SoundManger.h"
 #include "gameplay/Stage.h"
+#include "ui/popups/GameKeyPopup.h"
 #include "ui/popups/PrizePopup.h"
 #include "ui/screens/DeadScreen.h"
+#include "ui/screens/EndScreen.h"
 #include "ui/screens/UiManager.h"
 
 void SoundChecker::Fields(engine::FieldVisitor& v) {
@@ -72,6 +74,9 @@ void SoundChecker::Awake() {
     }));
     s.push_back(PrizePopup::OnOpenPrize.Subscribe([this] { Play(GameSoundType::OpenReward); }));
     s.push_back(PrizePopup::OnClaimPrize.Subscribe([this] { Play(GameSoundType::ClaimReward); }));
+    s.push_back(GameKeyPopup::OnChestButton.Subscribe([this] { Play(GameSoundType::OpenReward); }));
+    s.push_back(GameKeyPopup::OnClaimChest.Subscribe([this] { Play(GameSoundType::ClaimReward); }));
+    s.push_back(EndScreen::OnEndCliam.Subscribe([this] { Play(GameSoundType::ClaimReward); }));
 }
 
 void SoundChecker::OnDestroy() {

@@ -11,6 +11,7 @@
 #include "gameplay/Level.h"
 #include "gameplay/Stage.h"
 #include "sdk/haptics/Haptics.h"
+#include "ui/popups/GameKeyPopup.h"
 #include "ui/popups/PrizePopup.h"
 #include "ui/screens/UiManager.h"
 
@@ -54,6 +55,7 @@ void Taptics::Awake() {
     s.push_back(UiManager::OnCoinEndFlying.Subscribe([this] { Play(coinTapticSettings); }));
     s.push_back(UiManager::OnSkip.Subscribe([this] { Play(buttonTapticSettings); }));
     s.push_back(PrizePopup::OnOpenPrize.Subscribe([this] { Play(giftOpenTapticSettings); }));
+    s.push_back(GameKeyPopup::OnChestButton.Subscribe([this] { Play(giftOpenTapticSettings); }));
 }
 
 void Taptics::OnDestroy() {

@@ -24,8 +24,10 @@
 #include "gameplay/Stage.h"
 #include "gameplay/Taptics.h"
 #include "sdk/haptics/Haptics.h"
+#include "ui/popups/GameKeyPopup.h"
 #include "ui/popups/PrizePopup.h"
 #include "ui/screens/DeadScreen.h"
+#include "ui/screens/EndScreen.h"
 #include "ui/screens/UiManager.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,9 @@ TEST_F(SoundScene, GameEventsPlayTheirSoundsAndHaptics) {
         {"gift box opened", [] { PrizePopup::OnOpenPrize.Raise(); }, {GameSoundType::OpenReward}, {HapticPattern::Success}},
         // The claim sound starts after its delay in the sound list.
         {"gift prize claimed", [this] { PrizePopup::OnClaimPrize.Raise(); engine.Steps(8, 0.02f); }, {GameSoundType::ClaimReward}, {}},
+        {"key chest opened", [] { GameKeyPopup::OnChestButton.Raise(); }, {GameSoundType::OpenReward}, {HapticPattern::Success}},
+        {"key chest claimed", [this] { GameKeyPopup::OnClaimChest.Raise(); engine.Steps(8, 0.02f); }, {GameSoundType::ClaimReward}, {}},
+        {"end screen claimed", [this] { EndScreen::OnEndCliam.Raise(); engine.Steps(8, 0.02f); }, {GameSoundType::ClaimReward}, {}},
         {"stage won", [this] { AtStage(0, 3); Stage::OnStageCompleted.Raise(nullptr); }, {GameSoundType::Goal}, {HapticPattern::Success}},
         {"last stage won", [this] { AtStage(2, 3); Stage::OnStageCompleted.Raise(nullptr); },
          {GameSoundType::Goal, GameSoundType::Crowd}, {HapticPattern::Success}},

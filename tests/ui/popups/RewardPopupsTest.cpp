@@ -93,11 +93,13 @@ TEST_F(RewardPopups, AVideoBoxStartsOneUnlockAtATimeAndASkipForfeitsThePrize) {
     Click(gift->GetGameObject(), "Closed");
     EXPECT_EQ(ads->requests.size(), 1u) << "one video while the first unlock is pending";
     EXPECT_FALSE(gift->IsRewardAvailable());
+    // The box may be gone by the time the video ends: it is only looked at while it lives.
+    const engine::Ref<PrizePopup> box(gift);
     PressBack();  // before the leave button shows: a skip
     EXPECT_EQ(Count("offer_gift_for_ad_skip"), 1u);
     const std::string worn = Profile().CurrentSkinId();
     ads->requests[0].success();  // the video ends after the box began to hide
-    EXPECT_FALSE(gift->IsRewardAvailable()) << "a skipped box is not revealed";
+    EXPECT_TRUE(!box || !box->IsRewardAvailable()) << "a skipped box is not revealed";
     EXPECT_EQ(Profile().CurrentSkinId(), worn) << "nor its prize equipped";
     Run(1.f);
     EXPECT_EQ(Open<PrizePopup>(), nullptr);

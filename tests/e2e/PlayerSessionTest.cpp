@@ -90,6 +90,11 @@ void ExpectSoundAfter(const std::vector<std::string>& lines, const std::regex& c
 }
 
 TEST(PlayerSessionTest, ThirtyLevelsWithTheirRewardsAShopBuyAndTheNextDaysRewardOnTheSameData) {
+#ifdef ZESTO_SANITIZED_BUILD
+    // Two whole sessions take over ten minutes under the sanitizers; the ten-level flow test and
+    // the screens' and popups' own tests take the same paths there.
+    GTEST_SKIP() << "played in the normal build only";
+#endif
     testsupport::TempFolder folder("zesto-session");
     const std::string data = (folder.Path() / "data").string();
 

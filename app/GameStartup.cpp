@@ -139,6 +139,15 @@ std::string DescribeRun(int64_t frames, double seconds) {
     return text;
 }
 
+void FrameTimes::Add(double ms) {
+    if (milliseconds.size() < kKept) {
+        milliseconds.push_back(ms);
+        return;
+    }
+    milliseconds[next] = ms;
+    next = (next + 1) % kKept;
+}
+
 FrameTimes::Summary FrameTimes::Summarise() const {
     Summary out;
     out.frames = milliseconds.size();
@@ -214,8 +223,7 @@ int RunGame(const AppOptions& options) {
                 engine::Input::PressKey(engine::KeyCode::F3);
                 devScreenAsked = true;
             }
-            times.milliseconds.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+            times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
             // A loader that stopped never brings the game up: running on would only hide it.
             if (auto* loader = Orvik::Core::Loading::CoreLoader::Instance(); loader && !loader->StopReason().empty()) {
                 stopped = loader->StopReason();

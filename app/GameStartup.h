@@ -18,15 +18,21 @@ engine::Engine::Options EngineOptions();
 bool LoadStartScene();
 // A short account of what ran: frames, time, scenes and their objects.
 std::string DescribeRun(int64_t frames, double seconds);
-// How long each frame of a run took to make (its work, not the wait that paces it).
+// How long each frame of a run took to make (its work, not the wait that paces it). Only the
+// newest `kKept` frames are kept, so a run of any length holds the same memory.
 struct FrameTimes {
+    static constexpr size_t kKept = 36000;  // ten minutes at 60 frames a second
     struct Summary {
         size_t frames = 0;
         double median = 0.0;
         double p99 = 0.0;
     };
-    std::vector<double> milliseconds;
+    void Add(double ms);
+    // Over the kept frames.
     Summary Summarise() const;
+
+    std::vector<double> milliseconds;
+    size_t next = 0;
 };
 
 // The whole run: prepare, load, step frames, account, shut down. The process exit code.

@@ -85,9 +85,8 @@ bool Run(bool windowed, app::FrameTimes& times, app::FrameTimes& drawing, std::s
                 const auto started = std::chrono::steady_clock::now();
                 engine.Step(1.f / 60.f);
                 autoplay.Tick();
-                times.milliseconds.push_back(
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-                if (renderer) drawing.milliseconds.push_back(renderer->LastDrawMilliseconds());
+                times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+                if (renderer) drawing.Add(renderer->LastDrawMilliseconds());
             }
         }
         engine.Quit();

@@ -173,4 +173,17 @@ TEST(AppOptionsTest, RefusesAnEmptyDataFolderAndAnUnknownLogLevel) {
     }
 }
 
+TEST(FrameTimesTest, ALongRunKeepsOnlyItsNewestFramesAndSummarisesThem) {
+    app::FrameTimes times;
+    // An old slow stretch, then a long run of 2 ms frames that pushes it out.
+    for (size_t i = 0; i < app::FrameTimes::kKept; ++i) times.Add(50.0);
+    for (size_t i = 0; i < 3 * app::FrameTimes::kKept + 7; ++i) times.Add(2.0);
+    EXPECT_EQ(times.milliseconds.size(), app::FrameTimes::kKept);
+    const auto summary = times.Summarise();
+    EXPECT_EQ(summary.frames, app::FrameTimes::kKept);
+    EXPECT_DOUBLE_EQ(summary.median, 2.0);
+    EXPECT_DOUBLE_EQ(summary.p99, 2.0);
+    EXPECT_EQ(app::FrameTimes{}.Summarise().frames, 0u);
+}
+
 }  // namespace

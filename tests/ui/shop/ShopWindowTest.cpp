@@ -103,5 +103,55 @@ TEST_F(ShopScene, TheCategoryGuideIsWrittenOnlyWhenThePlayerChangesPage) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ShopWindow::kCategoryGuidKey, 0), 1);
 }
 
+// What the shop offers for a locked skin of each price kind: coins buy it, a video unlocks a
+// random video skin; keys, challenges, special missions and
+// daily rewards are won elsewhere, so the shop shows no coin or follow unlock for them and equips
+// nothing.
+TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
+    using C = Goods::Currency;
+    struct Case {
+        C currency;
+        bool coinUnlock, follow, videoUnlock;
+    };
+    for (const Case c : {Case{C::Coin, true, false, false}, Case{C::Ad, false, false, true},
+                         Case{C::Key, false, false, false}, Case{C::Challenge, false, false, false},
+                         Case{C::SpecialMissions, false, false, false}, Case{C::Daily, false, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.currency));
+        const auto* row = Row(c.currency);
+        ASSERT_NE(row, nullptr) << "the shipped goods have a skin of each price kind";
+        Frame();
+        ShopWindow* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        const auto item = Item(row->inventoryId);
+        ASSERT_NE(item, nullptr);
+        const std::string worn = Profile().CurrentSkinId();
+        shop->SelectSkin(item);
+        Frame();
+        auto shown = [](const engine::Ref<engine::ui::Button>& b) { return b && b->GetGameObject().ActiveInHierarchy(); };
+        EXPECT_EQ(shown(shop->CoinsUnlockSkin), c.coinUnlock);
+        EXPECT_EQ(shown(shop->FollowInstagramUnlockButton), c.follow);
+        // The video unlock sits on the video skins' page, which the pager keeps beside the others.
+        if (c.videoUnlock) EXPECT_TRUE(shown(shop->AdUnlockSkin));
+        EXPECT_EQ(Profile().CurrentSkinId(), worn) << "a locked skin is only shown";
+        if (c.currency == C::Coin) {
+            Profile().UpdateWallet<Shop::Impl::CoinCurrency>(item->Cost());
+            shop->SelectSkin(Item(row->inventoryId));
+            shop->OnUnlockClicked();
+            EXPECT_EQ(Profile().CurrentSkinId(), row->inventoryId);
+        }
+        if (c.currency == C::Ad) {
+            const size_t asked = ads->requests.size();
+            shop->OnUnlockRandom();
+            ASSERT_EQ(ads->requests.size(), asked + 1);
+            ads->requests.back().success();
+            if (ads->requests.back().closed) ads->requests.back().closed();
+            Run(0.5f);
+            EXPECT_NE(Profile().CurrentSkinId(), worn) << "the video's skin is owned and worn";
+        }
+        shop->Hide([] {});
+        Run(2.f);
+    }
+}
+
 }  // namespace
 }  // namespace popupstest

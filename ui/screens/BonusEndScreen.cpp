@@ -68,35 +68,16 @@ void BonusEndScreen::NextLevel() {
 }
 
 void BonusEndScreen::MultiplierVideo() {
-    if (isClaimed || isVideoAsked) return;
-    SetButtonsInteractable(false);
-    if (!m_ads) {
-        engine::Log::Error("BonusEndScreen: no ad service; the multiplier is not offered");
-        SetButtonsInteractable(true);
-        return;
-    }
-    isVideoAsked = true;
     engine::Ref<BonusEndScreen> self(this);
-    // Closed or failed to show: the buttons come back, unless the reward was already claimed.
-    auto giveBack = [self] {
-        if (!self) return;
-        self->isVideoAsked = false;
-        if (!self->isClaimed) self->SetButtonsInteractable(true);
-    };
-    m_ads->TryShowRewardedVideo(
-        giveBack,
-        [self] {
-            if (!self || self->isClaimed) return;
-            self->isVideoAsked = false;
-            EndScreenVideo::HideVideoButton(self->adsX5Button, self->hideAdsButtonAnimationInfo, self.Get());
-            SetInteractable(self->cubokButton, false);
-            self->rewardInfo->coinsCount *= self->CoinMultiplier();
-            self->ShowReward();
-            if (self->nextLevelButton) self->nextLevelButton->GetGameObject().SetActive(false);
-            AnalyticsManager::LogEvent("offer_bonus_level_x5_done");
-            self->NextLevel();
-        },
-        nullptr, [giveBack](const std::string&) { giveBack(); }, "bonus_level_x5_reward");
+    AskMultiplierVideo(m_ads.get(), "bonus_level_x5_reward", [self] {
+        EndScreenVideo::HideVideoButton(self->adsX5Button, self->hideAdsButtonAnimationInfo, self.Get());
+        SetInteractable(self->cubokButton, false);
+        self->rewardInfo->coinsCount *= self->CoinMultiplier();
+        self->ShowReward();
+        if (self->nextLevelButton) self->nextLevelButton->GetGameObject().SetActive(false);
+        AnalyticsManager::LogEvent("offer_bonus_level_x5_done");
+        self->NextLevel();
+    });
 }
 
 void BonusEndScreen::SetButtonsInteractable(bool interactable) {

@@ -32,8 +32,7 @@ public:
 
 private:
     void MultiplierVideo();
-    void SetButtonsInteractable(bool interactable);
+    void SetButtonsInteractable(bool interactable) override;
 
     std::shared_ptr<Orvik::Core::Platform::Interfaces::IAds> m_ads;
-    bool isVideoAsked = false;
 };

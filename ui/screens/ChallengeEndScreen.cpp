@@ -123,34 +123,16 @@ void ChallengeEndScreen::NextLevel() {
 }
 
 void ChallengeEndScreen::MultiplierVideo() {
-    if (isClaimed || isVideoAsked) return;
-    SetButtonsInteractable(false);
-    if (!m_ads) {
-        engine::Log::Error("ChallengeEndScreen: no ad service; the multiplier is not offered");
-        SetButtonsInteractable(true);
-        return;
-    }
-    isVideoAsked = true;
     engine::Ref<ChallengeEndScreen> self(this);
-    auto giveBack = [self] {
-        if (!self) return;
-        self->isVideoAsked = false;
-        if (!self->isClaimed) self->SetButtonsInteractable(true);
-    };
-    m_ads->TryShowRewardedVideo(
-        giveBack,
-        [self] {
-            if (!self || self->isClaimed) return;
-            self->isVideoAsked = false;
-            EndScreenVideo::HideVideoButton(self->claimX5Button, self->hideAdsButtonAnimationInfo, self.Get());
-            self->rewardInfo->coinsCount *= self->coinMultiplier;
-            if (self->coinAmount) self->coinAmount->SetText(std::to_string(self->rewardInfo->coinsCount));
-            self->SetShown(self->nextLevelButton, false);
-            self->SetShown(self->claimButton, false);
-            AnalyticsManager::LogEvent("offer_challenge_x3_done");
-            self->NextLevel();
-        },
-        nullptr, [giveBack](const std::string&) { giveBack(); }, "challenge_level_x3_reward");
+    AskMultiplierVideo(m_ads.get(), "challenge_level_x3_reward", [self] {
+        EndScreenVideo::HideVideoButton(self->claimX5Button, self->hideAdsButtonAnimationInfo, self.Get());
+        self->rewardInfo->coinsCount *= self->coinMultiplier;
+        if (self->coinAmount) self->coinAmount->SetText(std::to_string(self->rewardInfo->coinsCount));
+        self->SetShown(self->nextLevelButton, false);
+        self->SetShown(self->claimButton, false);
+        AnalyticsManager::LogEvent("offer_challenge_x3_done");
+        self->NextLevel();
+    });
 }
 
 void ChallengeEndScreen::SetButtonsInteractable(bool interactable) {

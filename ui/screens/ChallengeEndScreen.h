@@ -45,12 +45,11 @@ private:
     bool TrySkinPrize(const ChallengeRewardInfo& prize);
     void CoinPrize(int coins);
     void MultiplierVideo();
-    void SetButtonsInteractable(bool interactable);
+    void SetButtonsInteractable(bool interactable) override;
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
     void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown);
 
     std::shared_ptr<Orvik::Core::Platform::Interfaces::IAds> m_ads;
     engine::Ref<Ui::Screens::Shop::SkinWindowDrawer> skinWindowDrawer;
     std::string challengePattern_;
-    bool isVideoAsked = false;
 };

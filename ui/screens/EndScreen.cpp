@@ -7,6 +7,7 @@
 #include "engine/motion/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/IAds.h"
 #include "game_data/analytics/AnalyticsManager.h"
 #include "game_data/profile/IUserProfileModel.h"
 #include "game_data/registry/ServiceLocator.h"
@@ -150,4 +151,30 @@ void EndScreen::PlayLooping(const engine::ResourceRef<engine::GameObject>& effec
     if (!object) return;
     object->GetTransform().SetLocalPosition(glm::vec3(0.f));
     if (auto* handler = object->GetComponent<EffectHandler>()) handler->PlayLoopingEffect(true);
+}
+
+void EndScreen::AskMultiplierVideo(Orvik::Core::Platform::Interfaces::IAds* ads, const char* placement,
+                                   std::function<void()> onReward) {
+    if (isClaimed || isVideoAsked) return;
+    SetButtonsInteractable(false);
+    if (!ads) {
+        engine::Log::Error("{}: no ad service; the multiplier is not offered", GetGameObject().Name());
+        SetButtonsInteractable(true);
+        return;
+    }
+    isVideoAsked = true;
+    engine::Ref<EndScreen> self(this);
+    auto giveBack = [self] {
+        if (!self) return;
+        self->isVideoAsked = false;
+        if (!self->isClaimed) self->SetButtonsInteractable(true);
+    };
+    ads->TryShowRewardedVideo(
+        giveBack,
+        [self, onReward = std::move(onReward)] {
+            if (!self || self->isClaimed) return;
+            self->isVideoAsked = false;
+            onReward();
+        },
+        nullptr, [giveBack](const std::string&) { giveBack(); }, placement);
 }

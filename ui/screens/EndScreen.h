@@ -9,6 +9,7 @@
 #include "ui/screens/CoinAnimationInfo.h"
 #include "ui/screens/EndScreenInfo.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ class Text;
 }  // namespace engine::ui
 namespace Shop {
 class IShop;
+}
+namespace Orvik::Core::Platform::Interfaces {
+class IAds;
 }
 
 // The screen after a won level: it pays the level's reward (coins flying into the wallet, or a
@@ -64,12 +68,19 @@ protected:
     void ShowReward();
     void Listen(engine::Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
     static void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool interactable);
+    // The multiplier's rewarded video. The screen's buttons are locked while it is asked for and
+    // come back when it closes or fails without a reward; `onReward` runs once, while the screen
+    // lives and its reward is not yet claimed.
+    void AskMultiplierVideo(Orvik::Core::Platform::Interfaces::IAds* ads, const char* placement,
+                            std::function<void()> onReward);
+    virtual void SetButtonsInteractable(bool) {}
 
     std::shared_ptr<RewardInfo> rewardInfo;
     std::shared_ptr<Shop::IShop> shop;
     std::optional<EndScreenInfo> endScreenInfo;
     int screenReward = 0;
     bool isClaimed = false;
+    bool isVideoAsked = false;
 
 private:
     void CoinClaim(int coins);

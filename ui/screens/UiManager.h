@@ -75,6 +75,9 @@ public:
     void OnRestartNew();
     void OnChallengeStart();
     void OnChallengeClose();
+    // The menu's shop button and the shop's way back.
+    void OnOpenShop();
+    void OnShopBackClicked();
     // The coin flight of a reward, run by the caller as a routine on its own component: the
     // reward is split over `animationsCoinsCount` coins (the shares add up to the reward), each
     // pays its share into the wallet when it lands in the coin bar, and `callback` runs

@@ -144,6 +144,14 @@ void UiManager::NeedHideCoinBar() {
     if (coinBar_) coinBar_->Hide();
 }
 
+void UiManager::RestoreCoinBar() {
+    const BaseScreen* current = currentScreen_.Get();
+    const ScreenType type = current ? current->GetScreenType() : requested_;
+    if (std::find(needShowCoinsScreenTypes.begin(), needShowCoinsScreenTypes.end(), type) != needShowCoinsScreenTypes.end()) {
+        NeedShowCoinBar();
+    }
+}
+
 void UiManager::ShowKeyBar() {
     if (keyBar_) keyBar_->Show();
 }

@@ -98,6 +98,9 @@ public:
     std::shared_ptr<Shop::IShopItem> InstagramCharacter() const;
     void NeedShowCoinBar();
     void NeedHideCoinBar();
+    // Shows the coin bar again when the current screen is one that shows it (after a popup put
+    // it away).
+    void RestoreCoinBar();
     void SHOW_TEST_SCREEN(int type) { HideCurrentAndShow(static_cast<ScreenType>(type)); }
 
     // The screen shown or being hidden; null at start and after a switch to a screen without

@@ -191,7 +191,7 @@ void MenuScreen::Hide(std::function<void()> onComplete) {
     if (_shop) _shop->Close();
     _shop = nullptr;
     BaseScreen::Hide(std::move(onComplete));
-    // The menu's hide animation never holds the input.
+    // A lock left by a show cut short goes at once as well.
     TouchManager::EnableInput(static_cast<const BaseScreen*>(this));
     if (auto* director = UiManager::Instance()) director->HideMainScreenCrossPromo();
 }

@@ -1,7 +1,7 @@
 // The popups between levels in the shipped game: the gift box and the coin bar, the daily reward
 // offered again on a later day of one run, and the after-level chain past a daily reward that
 // cannot be shown.
-#include "ShippedGame.h"
+#include "ShippedGameFixture.h"
 
 #include "game_data/shop/IShop.h"
 #include "game_data/shop/ZestoShopCategory.h"
@@ -19,7 +19,7 @@
 namespace e2etest {
 namespace {
 
-class AfterLevelPopupsTest : public ShippedGame {
+class AfterLevelPopupsTest : public ShippedGameFixture {
 protected:
     static bool CoinBarShown() { return Ui()->GetCoinBar() && Ui()->GetCoinBar()->IsShown(); }
     static float Coins() { return Model().GetWallet<Shop::Impl::CoinCurrency>()->Amount(); }
@@ -90,7 +90,7 @@ TEST_F(AfterLevelPopupsTest, TheGiftBoxPutsTheCoinBarAwayAndBringsItBack) {
 
 TEST_F(AfterLevelPopupsTest, ADueDailyRewardIsOfferedAgainOnALaterDayOfOneRun) {
     Boot([] {
-        ShippedGame::PlayedSave(2);
+        ShippedGameFixture::PlayedSave(2);
         engine::PlayerPrefs::DeleteKey("LastDailyTime");  // never claimed
     });
     DailyPopup* daily = OpenPopup<DailyPopup>();
@@ -120,7 +120,7 @@ TEST_F(AfterLevelPopupsTest, ADueDailyRewardIsOfferedAgainOnALaterDayOfOneRun) {
 // key chest instead of straight to the next level.
 TEST_F(AfterLevelPopupsTest, TheChainGoesOnPastADailyRewardThatCannotBeShown) {
     Boot([] {
-        ShippedGame::PlayedSave(2);
+        ShippedGameFixture::PlayedSave(2);
         engine::PlayerPrefs::DeleteKey("LastDailyTime");
     });
     ASSERT_NE(OpenPopup<DailyPopup>(), nullptr);

@@ -1,7 +1,7 @@
 // The screen director in the shipped game: every trigger of its table, one after another along a
 // player's path, with the screen each leads to and what it does to the skip button, the key and
 // coin bars and the stage bar.
-#include "ShippedGame.h"
+#include "ShippedGameFixture.h"
 
 #include "gameplay/Level.h"
 #include "ui/hud/CoinBar.h"
@@ -25,7 +25,7 @@ namespace {
 
 using Ui::Screens::Shop::ShopWindow;
 
-class ScreenDirectorTest : public ShippedGame {
+class ScreenDirectorTest : public ShippedGameFixture {
 protected:
     static bool SkipShown() { return Ui()->skipButton && Ui()->skipButton->GetGameObject().ActiveSelf(); }
     static bool KeyBarShown() { return Ui()->GetKeyBar() && Ui()->GetKeyBar()->IsShown(); }

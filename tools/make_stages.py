@@ -151,7 +151,7 @@ def write_goal(desc):
 
     def bar(name, size, position):
         return {"name": name, "tag": "Barbells", "position": position, "components": [
-            {"type": "BoxCollider", "fields": {"size": size, "bounciness": 0.5}},
+            {"type": "BoxCollider", "fields": {"size": size, "material": "PhysicsMaterials/GoalFrame"}},
             {"type": "MeshFilter", "fields": {"mesh": {"kind": "Box", "size": size}}},
             {"type": "MeshRenderer", "fields": {"materials": ["Materials/GoalFrame"]}}]}
 
@@ -170,11 +170,11 @@ def write_goal(desc):
             bar("RightPost", [post, h, post], [half, h / 2, 0]),
             bar("Crossbar", [w + post, post, post], [0, h + post / 2, 0]),
             {"name": "NetBack", "position": [0, (h + 0.16) / 2, d], "components": [
-                {"type": "BoxCollider", "fields": {"size": [w + 0.08, h + 0.16, 0.1], "bounciness": 0.1}}]},
+                {"type": "BoxCollider", "fields": {"size": [w + 0.08, h + 0.16, 0.1], "material": "PhysicsMaterials/GoalNet"}}]},
             {"name": "NetSideLeft", "position": [-half - 0.05, h / 2, d / 2], "components": [
-                {"type": "BoxCollider", "fields": {"size": [0.1, h, d], "bounciness": 0.1}}]},
+                {"type": "BoxCollider", "fields": {"size": [0.1, h, d], "material": "PhysicsMaterials/GoalNet"}}]},
             {"name": "NetSideRight", "position": [half + 0.05, h / 2, d / 2], "components": [
-                {"type": "BoxCollider", "fields": {"size": [0.1, h, d], "bounciness": 0.1}}]},
+                {"type": "BoxCollider", "fields": {"size": [0.1, h, d], "material": "PhysicsMaterials/GoalNet"}}]},
             {"name": "Net", "position": [0, h / 2, d / 2], "components": [
                 {"type": "BoxCollider", "fields": {"size": [w - 0.22, h - 0.04, d - 0.2], "isTrigger": True}}]},
             {"name": "NetMesh", "components": [
@@ -324,7 +324,7 @@ def stage_shell(name, location, desc, component, complexity, special=False):
     floor_mat = "Materials/Stages/" + location["name"]
     children = [
         {"name": "Floor", "layer": FLOOR_LAYER, "position": [0, 0, desc["floorCenterZ"]], "components": [
-            {"type": "BoxCollider", "fields": {"center": [0, -0.5, 0], "size": [width, 1, depth], "friction": 0.6, "bounciness": 0.2}},
+            {"type": "BoxCollider", "fields": {"center": [0, -0.5, 0], "size": [width, 1, depth], "material": "PhysicsMaterials/Floor"}},
             {"type": "MeshFilter", "fields": {"mesh": {"kind": "Plane", "size": [width, 1, depth]}}},
             {"type": "MeshRenderer", "fields": {"materials": [floor_mat]}}]},
         {"name": "BallPosition", "position": [0, 0, 0]},
@@ -690,7 +690,7 @@ def main():
             {"type": "Generator", "fields": generator_fields},
             {"type": "MeshFilter", "fields": {}},
             {"type": "MeshRenderer", "fields": {"materials": ["Materials/Stages/Field"]}},
-            {"type": "BoxCollider", "fields": {"size": [30, 1, 50], "friction": 0.6, "bounciness": 0.2}},
+            {"type": "BoxCollider", "fields": {"size": [30, 1, 50], "material": "PhysicsMaterials/Floor"}},
         ],
     })
 

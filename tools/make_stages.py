@@ -365,10 +365,14 @@ def finish(fields, settings):
         fields["stageSettings"] = settings
 
 
-def key_anchor(desc, goal_x):
-    """The key hangs in the goal mouth on the side nearer the ball's straight line."""
+def key_anchor(desc, goal_x, keeper):
+    """The key hangs in the goal mouth where the ball's straight line meets it, or beside the
+    keeper, on the side nearer that line, when one guards the goal."""
     x, y, z = desc["goal"]["keyAnchor"]
     reach = desc["goal"]["keyReach"]
+    if keeper:
+        side = desc["goal"]["keyBesideKeeper"]
+        return [side if goal_x <= 0 else -side, y, z]
     return [round(max(-reach, min(reach, x - goal_x)), 2), y, z]
 
 
@@ -377,7 +381,8 @@ def build_fixed(name, location, layout, desc, component="Stage", complexity=0, s
     stage, fields, children = stage_shell(name, location, desc, component, complexity, special)
     gx, gz = layout["goal"]
     goals = []
-    if add_node(children, nested("Goal", GOAL, [gx, 0, gz], None, {"#KeyAnchor": {"position": key_anchor(desc, gx)}})):
+    if add_node(children, nested("Goal", GOAL, [gx, 0, gz], None,
+                                 {"#KeyAnchor": {"position": key_anchor(desc, gx, layout.get("keeper"))}})):
         goals.append("#Goal")
     if layout.get("keeper"):
         kx, kz = desc["keeperOffset"]
@@ -437,6 +442,7 @@ def build_generated(name, location, difficulty, index, recipe, desc, cursor):
     layout = Layout(rng, (gx, gz))
     layout.block(gx, gz + 1, 4.5)  # the goal and its net
     moving_goal = location.get("movingGoal") and index in recipe.get("movingGoal", [])
+    keeper = not moving_goal and rng.random() < recipe["keeper"]
     goals = []
     defenders = []
     if moving_goal:
@@ -452,7 +458,8 @@ def build_generated(name, location, difficulty, index, recipe, desc, cursor):
             mover["children"].append(goal)
             goals.append("#MovingGoal/Goal")
         children.append(mover)
-    elif add_node(children, nested("Goal", GOAL, [gx, 0, gz], None, {"#KeyAnchor": {"position": key_anchor(desc, gx)}})):
+    elif add_node(children, nested("Goal", GOAL, [gx, 0, gz], None,
+                                   {"#KeyAnchor": {"position": key_anchor(desc, gx, keeper)}})):
         goals.append("#Goal")
     if rng.random() < recipe.get("secondGoal", 0):
         side = -1 if gx > 0 else 1
@@ -461,7 +468,7 @@ def build_generated(name, location, difficulty, index, recipe, desc, cursor):
         if abs(x2) < SIDE_LIMIT - 2 and add_node(children, nested("Goal2", GOAL, [x2, 0, z2])):
             goals.append("#Goal2")
             layout.block(x2, z2 + 1, 4.5)
-    if rng.random() < recipe["keeper"] and not moving_goal:
+    if keeper:
         kx, kz = desc["keeperOffset"]
         add_node(children, nested("GoalKeeper", KEEPER, [gx + kx, 0, gz + kz], [0, 180, 0]))
         layout.block(gx + kx, gz + kz, 1.0)
@@ -480,9 +487,10 @@ def build_generated(name, location, difficulty, index, recipe, desc, cursor):
     for i in range(1, (0 if calm else rng.randint(*recipe["movers"])) + 1):
         kind = movers[cursor["mover"] % len(movers)]
         cursor["mover"] += 1
-        spot = layout.place((11, gz - 5), (-0.6, 0.6), 2.2, either_side=False)
+        spec = desc["movers"][kind]
+        spot = layout.place((11, gz - 5), spec["gap"], 2.2, either_side=spec.get("eitherSide", False))
         if spot:
-            add_node(children, nested("Mover%d" % i, desc["movers"][kind], [spot[0], 0, spot[1]]))
+            add_node(children, nested("Mover%d" % i, spec["template"], [spot[0], 0, spot[1]]))
 
     decor = location["decor"]
     for i in range(1, rng.randint(*recipe["decor"]) + 1):
@@ -521,10 +529,11 @@ def build_challenge(name, location, kind, level_index, stage_index, recipe, desc
             kx, kz = desc["keeperOffset"]
             add_node(children, nested("GoalKeeper", KEEPER, [gx + kx, 0, gz + kz], [0, 180, 0]))
         if level_index >= recipe["moverFrom"]:
-            movers = location["movers"]
-            spot = layout.place((9, gz - 6), (-0.4, 0.4), 2.2, either_side=False)
+            movers = recipe["movers"]
+            spec = desc["movers"][movers[stage_index % len(movers)]]
+            spot = layout.place((9, gz - 6), spec["gap"], 2.2, either_side=spec.get("eitherSide", False))
             if spot:
-                add_node(children, nested("Mover1", desc["movers"][movers[stage_index % len(movers)]], [spot[0], 0, spot[1]]))
+                add_node(children, nested("Mover1", spec["template"], [spot[0], 0, spot[1]]))
     elif kind == "HumanShoot":
         count = rng.randint(*recipe["marked"])
         marked = []

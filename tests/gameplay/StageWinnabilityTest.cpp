@@ -301,24 +301,3 @@ TEST_P(ChallengeWinnabilityTest, EveryStageOfEveryChallengeLevelIsWonByASequence
 INSTANTIATE_TEST_SUITE_P(Groups, ChallengeWinnabilityTest, ::testing::Values(0, 1, 2, 3));
 
 }  // namespace
-namespace {
-class StageSearchDebug : public StageSearch {};
-TEST_F(StageSearchDebug, Key) {
-    const std::string path = std::getenv("STAGE");
-    const Stage* stage = Prototype(path);
-    const glm::vec3 key = stage->footballGoals.front()->KeyTransform()->Position();
-    printf("key %f %f %f\n", key.x, key.y, key.z);
-    for (const auto& drag : DragsToward(*stage, key)) {
-        Setup s = Build(path, true);
-        bool scored = false, taken = false;
-        auto a = FootballGoal::OnAnnouncerGoal.Subscribe([&] { scored = true; });
-        auto b = Stage::OnGameKeyCollected.Subscribe([&] { taken = true; });
-        auto kick = BezieControll::OnShot.Subscribe([&](bool ok, const BezieCurve& c) { if (ok) s.ball->Shot(c); });
-        player->Play(engine, drag);
-        float maxY = 0; glm::vec3 atGoal{0};
-        for (int f = 0; f < 240; ++f) { engine.Step(1.f/60.f); auto p = s.ball->GetTransform().Position(); maxY = std::max(maxY, p.y); if (atGoal.z == 0 && p.z > key.z - 0.3f) atGoal = p; }
-        printf("drag %.0f -> scored %d key %d maxY %.2f at key z: %.2f %.2f %.2f\n", drag.to.x - drag.from.x, scored, taken, maxY, atGoal.x, atGoal.y, atGoal.z);
-        TearDownStage(s);
-    }
-}
-}

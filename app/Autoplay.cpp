@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game_data/profile/IUserProfileModel.h"
 #include "game_data/shop/CoinCurrency.h"
+#include "game_data/shop/IGood.h"
 #include "game_data/shop/IShop.h"
 #include "game_data/shop/KeyCurrency.h"
 #include "game_data/shop/ZestoShopCategory.h"
@@ -89,6 +90,13 @@ float WalletOf(const Profile::IUserProfileModel& profile, std::type_index curren
 }
 
 bool Owned(const Profile::IUserProfileModel& profile, const Shop::IShopItem& item) { return profile.HasItem(item); }
+
+// A skin bought with coins (the coin pages also hold the skins a follow unlocks, at cost 0).
+bool CoinPriced(const Shop::IShopItem& item) {
+    const auto* good = dynamic_cast<const Shop::IGood*>(&item);
+    const auto value = good ? good->Value() : nullptr;
+    return value && dynamic_cast<const Shop::Impl::CoinCurrency*>(value.get());
+}
 
 engine::ui::Button* ButtonNamed(engine::GameObject& root, std::string_view name) {
     for (auto* button : root.GetComponentsInChildren<engine::ui::Button>())
@@ -190,8 +198,8 @@ bool Autoplay::VisitShop() {
             if (!shop) return false;
             bool affordable = false;
             for (const auto& item : shop->Goods())
-                if (item && item->CategoryId() == static_cast<int>(ShopWindow::Category::BuyWithCoins) && !Owned(*profile, *item) &&
-                    item->Cost() <= coins)
+                if (item && item->CategoryId() == static_cast<int>(ShopWindow::Category::BuyWithCoins) && CoinPriced(*item) &&
+                    !Owned(*profile, *item) && item->Cost() <= coins)
                     affordable = true;
             auto* menu = dynamic_cast<MenuScreen*>(screen);
             if (!affordable || !menu || !menu->shopButton) return false;
@@ -214,8 +222,8 @@ bool Autoplay::VisitShop() {
             ShopListElement* cheapest = nullptr;
             for (auto* tile : window->GetGameObject().GetComponentsInChildren<ShopListElement>()) {
                 const auto& skin = tile->Skin();
-                if (!skin || skin->CategoryId() != static_cast<int>(ShopWindow::Category::BuyWithCoins) || Owned(*profile, *skin) ||
-                    skin->Cost() > coins)
+                if (!skin || skin->CategoryId() != static_cast<int>(ShopWindow::Category::BuyWithCoins) || !CoinPriced(*skin) ||
+                    Owned(*profile, *skin) || skin->Cost() > coins)
                     continue;
                 if (!cheapest || skin->Cost() < cheapest->Skin()->Cost()) cheapest = tile;
             }

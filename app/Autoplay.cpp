@@ -39,6 +39,7 @@
 #include "ui/screens/RestartScreen.h"
 #include "ui/screens/UiManager.h"
 #include "ui/shop/ShopListElement.h"
+#include "ui/shop/ShopPanel.h"
 #include "ui/shop/ShopWindow.h"
 
 #include <fmt/format.h>
@@ -242,11 +243,28 @@ bool Autoplay::VisitShop() {
                 shopSkin_ = cheapest->Skin()->InventoryId();
                 Say(fmt::format("shop: choose {} for {:.0f} coins", shopSkin_, cheapest->Skin()->Cost()));
                 if (!player_->Tap(cheapest->GetGameObject())) window->SelectSkin(cheapest->Skin());
-                if (auto* unlock = window->CoinsUnlockSkin.Get();
-                    unlock && unlock->GetGameObject().ActiveInHierarchy() && player_->Tap(unlock->GetGameObject()))
-                    Say(fmt::format("tap {}", unlock->GetGameObject().Name()));
+                if (const auto& selected = window->SelectedSkin(); selected && selected->InventoryId() != shopSkin_)
+                    Say(fmt::format("shop: the tap selected {}", selected->InventoryId()));
+                shopStep_ = ShopStep::Choosing;
+                shopFrames_ = 0;
+                return true;
+            }
+            Say("shop: nothing the wallet affords");
+            shopStep_ = ShopStep::Buying;
+            waitFrames_ = kFramesBeforeTap;
+            return true;
+        }
+        case ShopStep::Choosing: {
+            // The pager turns to the chosen skin's page a page a frame; its unlock button shows
+            // once it is there.
+            auto* window = dynamic_cast<ShopWindow*>(screen);
+            auto* unlock = window ? window->CoinsUnlockSkin.Get() : nullptr;
+            if (unlock && unlock->GetGameObject().ActiveInHierarchy() && unlock->IsInteractable()) {
+                if (player_->Tap(unlock->GetGameObject())) Say(fmt::format("tap {}", unlock->GetGameObject().Name()));
+            } else if (++shopFrames_ < kShopStepFrames / 10) {
+                return true;
             } else {
-                Say("shop: nothing the wallet affords");
+                Say("shop: the unlock button did not show");
             }
             shopStep_ = ShopStep::Buying;
             waitFrames_ = kFramesBeforeTap;

@@ -5,9 +5,10 @@ special (holiday) level.
 
 - Lights/UsualLight.prefab, Lights/HalloweenLight.prefab: one directional light each; the usual
   one is a warm midday sun, the special one a low orange dusk.
-- Humans/CrowdRow.prefab: one row of crowd figures (Humans/Npc) along a tribune stand, facing the
-  field along its local +z, each figure in one of the shirt colours below. The row is as long as
-  a stage (tools/stages.json "stageDepth"); tools/make_stages.py nests it on each stand.
+- Humans/CrowdRow.prefab, Humans/CrowdRowBack.prefab: one row of crowd figures (Humans/Npc) along
+  a tribune stand, facing the field along its local +z, each figure in one of the shirt colours
+  below. A side row is as long as a stage (tools/stages.json "stageDepth"), the back row as wide
+  as the stand behind the last stage; tools/make_stages.py nests them on the stands.
 - UI/Hud/SpecialLevelAnnouncement.prefab: a banner that grows in and out; the game scene's
   screen director lists its two animations.
 
@@ -37,6 +38,8 @@ SKIN_TONES = [(0.96, 0.78, 0.62), (0.78, 0.57, 0.42), (0.55, 0.38, 0.26), (0.99,
 
 # Metres between two figures of a row; the row leaves this much free at each end of the stand.
 CROWD_SPACING = 2.5
+# The width of the stand behind the last stage (tools/make_stages.py, tribune()).
+BACK_STAND_WIDTH = 40
 
 
 def write_json(path, data):
@@ -66,11 +69,11 @@ def light(name, colour, intensity, ambient, direction):
         {"type": "Light", "fields": {"color": list(colour), "intensity": intensity, "ambient": ambient}}]}
 
 
-def crowd_row(depth):
+def crowd_row(name, length):
     shirts = [material("Humans/Materials/Crowd/Shirt%d" % i, c) for i, c in enumerate(SHIRTS)]
     trousers = [material("Humans/Materials/Crowd/Trousers%d" % i, c) for i, c in enumerate(TROUSERS)]
     heads = [material("Humans/Materials/Crowd/Skin%d" % i, c) for i, c in enumerate(SKIN_TONES)]
-    count = int((depth - CROWD_SPACING) // CROWD_SPACING) + 1
+    count = int((length - CROWD_SPACING) // CROWD_SPACING) + 1
     first = -(count - 1) * CROWD_SPACING / 2
     figures = []
     for i in range(count):
@@ -90,7 +93,7 @@ def crowd_row(depth):
                 "#Hips/RightLeg:MeshRenderer": {"materials": [legs]},
             },
         })
-    return {"name": "CrowdRow", "children": figures}
+    return {"name": name, "children": figures}
 
 
 def rect(size, anchor=(0.5, 0.5), position=(0, 0)):
@@ -145,11 +148,12 @@ def main():
         depth = json.load(f)["stageDepth"]
     for name, (colour, intensity, ambient, direction) in LIGHTS.items():
         write_json("Lights/%s.prefab" % name, light(name, colour, intensity, ambient, direction))
-    row = crowd_row(depth)
-    write_json("Humans/CrowdRow.prefab", row)
+    rows = [crowd_row("CrowdRow", depth), crowd_row("CrowdRowBack", BACK_STAND_WIDTH)]
+    for row in rows:
+        write_json("Humans/%s.prefab" % row["name"], row)
     write_json("UI/Hud/SpecialLevelAnnouncement.prefab", announcement())
-    print("wrote %d lights, a crowd row of %d figures and the special-level announcement"
-          % (len(LIGHTS), len(row["children"])))
+    print("wrote %d lights, crowd rows of %s figures and the special-level announcement"
+          % (len(LIGHTS), " and ".join(str(len(row["children"])) for row in rows)))
 
 
 if __name__ == "__main__":

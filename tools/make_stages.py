@@ -198,6 +198,9 @@ def tribune(name, depth, with_back):
         children.append({"name": "StandBack", "position": [0, 2, depth - 5], "components": [
             {"type": "MeshFilter", "fields": {"mesh": {"kind": "Box", "size": [40, 4, 3]}}},
             {"type": "MeshRenderer", "fields": {"materials": ["Materials/Stages/Tribune"]}}]})
+        if os.path.exists(os.path.join(RESOURCES, CROWD_ROW + "Back.prefab")):
+            children.append({"name": "CrowdBack", "template": CROWD_ROW + "Back", "position": [0, 4, depth - 5],
+                             "rotation": [0, 180, 0]})
     return {"name": name, "children": children}
 
 

@@ -58,6 +58,9 @@ constexpr int kFramesBetweenLevels = 60;
 constexpr int kFramesBeforeTap = 20;
 // Wobble of the scripted thumb, in pixels.
 constexpr float kWobblePixels = 6.f;
+// Frames a player holds the ball before the next try of a stage, by the tries made so far: after
+// a miss against a moving wall or keeper, the next try comes at another moment of their motion.
+constexpr int kHoldFrames[] = {0, 40, 20, 60};
 // The first stage from which a loss can be revived (stages 0 and 1 restart).
 constexpr int kFirstRevivableStage = 2;
 // Levels won in a run before the player looks into the shop, and frames a shop step may wait.
@@ -356,6 +359,7 @@ void Autoplay::OnLevelCreated() {
                     manager_ ? manager_->CurrentStagesCount() : 0));
     phase_ = Phase::Aiming;
     waitFrames_ = 0;
+    holdFrames_ = -1;
 }
 
 void Autoplay::StartLevel() {
@@ -406,6 +410,12 @@ void Autoplay::Aim() {
     const Stage* stage = stages[static_cast<size_t>(index)].Get();
     if (stage->FootballGoals().empty() || !stage->FootballGoals().front()) return;
     const glm::vec3 goal = stage->FootballGoals().front()->GetTransform().Position();
+    if (holdFrames_ < 0) holdFrames_ = kHoldFrames[static_cast<size_t>(attempts_[{levelNumber_, index}]) % std::size(kHoldFrames)];
+    if (holdFrames_ > 0) {
+        --holdFrames_;
+        return;
+    }
+    holdFrames_ = -1;
     lastShot_ = {levelNumber_, index};
     int& attempt = attempts_[lastShot_];
     ++attempt;

@@ -81,6 +81,7 @@ private:
     std::unique_ptr<ScriptedPlayer> player_;
     Phase phase_ = Phase::WaitingForGame;
     int waitFrames_ = 0;
+    int holdFrames_ = -1;  // frames still to hold the ball before the next drag; -1: not yet chosen
     int levelsPlayed_ = 0;
     int levelsWon_ = 0;
     int levelsLost_ = 0;

@@ -498,6 +498,11 @@ def game_ui_sprites():
     p.box(10, 26, 118, 102, (60, 170, 90, 255), corner=18)
     p.polygon([(52, 44), (52, 84), (86, 64)], WHITE)
     p.write("UI/Sprites/Video")
+    p = Picture()  # a shield with a tick: the privacy settings
+    p.polygon([(64, 12), (108, 28), (104, 72), (64, 116), (24, 72), (20, 28)], WHITE)
+    p.stick(44, 64, 58, 80, 7, (60, 50, 90, 255))
+    p.stick(58, 80, 86, 46, 7, (60, 50, 90, 255))
+    p.write("UI/Sprites/Privacy")
     p = Picture()
     p.stick(64, 112, 64, 34, 8, WHITE)
     p.polygon([(40, 44), (64, 12), (88, 44)], WHITE)

@@ -206,12 +206,18 @@ def mission_popup():
     ])
 
 
-def setting_button(name, kind, pos):
+def setting_button(name, kind, pos, sprite=None, extra=None):
     return node(name, [rect((140, 140), pos), image("UI/Sprites/SettingBack", (1, 1, 1, 0), raycast=True), {"type": "Button"},
                        {"type": "ButtonTaptic"}, {"type": "SettingButton", "fields": {
                            "settingsButtonType": kind, "buttonBackImage": f"#{name}:Image", "buttonInsideImage": f"#{name}/Inside:Image",
-                           "settingAnim1": {"duration": 0.2}}}],
-                [node("Inside", [rect((100, 100)), image("UI/Sprites/" + kind, (1, 1, 1, 0))])])
+                           "settingAnim1": {"duration": 0.2}}}] + (extra or []),
+                [node("Inside", [rect((100, 100)), image("UI/Sprites/" + (sprite or kind), (1, 1, 1, 0))])])
+
+
+def privacy_button(pos):
+    # Opens the privacy-settings window; it hides itself until the player has accepted the policy.
+    return setting_button("Privacy", "GDPR", pos, sprite="Privacy",
+                          extra=[{"type": "GDPRSettingsButton", "fields": {"m_gdprButton": "#Privacy:Button"}}])
 
 
 def menu_screen():
@@ -226,15 +232,17 @@ def menu_screen():
         "NewAvailableForPurchase": "#Shop/Badge", "alertForMissionObject": "#Missions/Badge",
         "challengeNotificationImage": "#Challenge/Badge", "challengeReward": "Rewards/ChallengeReward",
         "minLevelsForStartChallenges": 4,
-        "settingButtons": ["#Vibro:SettingButton", "#Sound:SettingButton", "#Message:SettingButton"],
+        "settingButtons": ["#Vibro:SettingButton", "#Sound:SettingButton", "#Message:SettingButton", "#Privacy:SettingButton"],
         "offset2": [0, 160], "animtime": 0.1}}], [
         button("Shop", "SHOP", size=(200, 200), pos=(-400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Missions", "MISSIONS", size=(200, 200), pos=(400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Challenge", "CHALLENGE", size=(200, 200), pos=(400, -450), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
-        button("Settings", "", size=(140, 140), pos=(-440, 640), sprite="UI/Sprites/SettingsOut"),
         setting_button("Vibro", "Vibro", (-440, 640)),
         setting_button("Sound", "Sound", (-440, 640)),
         setting_button("Message", "Message", (-440, 640)),
+        privacy_button((-440, 640)),
+        # Last, so that the folded buttons under it never take its clicks.
+        button("Settings", "", size=(140, 140), pos=(-440, 640), sprite="UI/Sprites/SettingsOut"),
     ])
 
 

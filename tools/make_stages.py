@@ -112,7 +112,7 @@ def build_stage(name, location, layout, desc, component="Stage", complexity=0, e
             "name": "Floor", "layer": FLOOR_LAYER, "position": [0, 0, desc["floorCenterZ"]],
             "components": [
                 {"type": "BoxCollider", "fields": {"center": [0, -0.5, 0], "size": [width, 1, depth],
-                                                   "friction": 0.6, "bounciness": 0.2}},
+                                                   "material": "PhysicsMaterials/Floor"}},
                 {"type": "MeshFilter", "fields": {"mesh": {"kind": "Plane", "size": [width, 1, depth]}}},
                 {"type": "MeshRenderer", "fields": {"materials": [floor_mat]}},
             ],
@@ -317,7 +317,7 @@ def main():
             {"type": "Generator", "fields": generator_fields},
             {"type": "MeshFilter", "fields": {}},
             {"type": "MeshRenderer", "fields": {"materials": ["Materials/Stages/Field"]}},
-            {"type": "BoxCollider", "fields": {"size": [30, 1, 50], "friction": 0.6, "bounciness": 0.2}},
+            {"type": "BoxCollider", "fields": {"size": [30, 1, 50], "material": "PhysicsMaterials/Floor"}},
         ],
     })
 

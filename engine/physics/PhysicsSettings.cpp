@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/JsonConvert.h"
+#include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
 #include "engine/platform/Content.h"
 
@@ -26,6 +27,12 @@ int ReadLayer(const PhysicsSettings& settings, const nlohmann::json& value, std:
 }
 
 }  // namespace
+
+std::shared_ptr<const PhysicsMaterial> PhysicsSettings::MakeDefaultMaterial() {
+    auto material = std::make_shared<PhysicsMaterial>();
+    material->SetName("Default");
+    return material;
+}
 
 PhysicsSettings PhysicsSettings::Load() {
     const std::filesystem::path file = Content::Path("ProjectSettings.json");
@@ -91,6 +98,15 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
                 if (a >= 0 && b >= 0) settings.SetLayersCollide(a, b, false);
             }
         }
+    }
+    if (auto material = section.find("defaultMaterial"); material != section.end()) {
+        auto read = std::make_shared<PhysicsMaterial>();
+        read->SetName("Default");
+        const size_t errors = JsonFieldReader::Read(*read, *material, std::string(source), "physics defaultMaterial");
+        if (!material->is_object() || errors > 0 || !read->Valid())
+            Log::Error("{}: physics \"defaultMaterial\" cannot be used; the built-in default material is used", source);
+        else
+            settings.defaultMaterial = std::move(read);
     }
     return settings;
 }

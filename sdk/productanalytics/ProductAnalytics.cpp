@@ -55,7 +55,10 @@ std::string ProductAnalytics::QueueFilePath() const {
 
 void ProductAnalytics::SetTrackingOptions(const std::vector<std::pair<std::string, bool>>& options) {
     ++trackingOptionsCalls_;
-    for (const auto& [name, value] : options) {
+    for (const auto& option : options) {
+        // Named copies, not structured bindings: clang before 16 cannot capture a binding.
+        const std::string& name = option.first;
+        const bool value = option.second;
         auto it = std::find_if(trackingOptions_.begin(), trackingOptions_.end(),
                                [&](const auto& entry) { return entry.first == name; });
         if (it != trackingOptions_.end()) {

@@ -163,6 +163,12 @@ void MenuScreen::OnSettingsButtonClick() {
             engine::Log::Error("MenuScreen: no setting button of type {}", kSettingsButtonTypeNames[static_cast<size_t>(type)]);
         }
     }
+    // The privacy-settings button fans out last, and only while it shows (after the policy was accepted).
+    for (const auto& button : settingButtons)
+        if (button && button->settingsButtonType == SettingsButtonType::GDPR) {
+            if (button->GetGameObject().ActiveSelf()) settingButtonsTemp.emplace_back(button.Get());
+            break;
+        }
     SetSprite(settingsImage.Get(), settingsInSprite);
     inSettings = true;
     const glm::vec2 anchor = rectTransform ? rectTransform->AnchoredPosition() : glm::vec2(0.f);
@@ -191,7 +197,7 @@ void MenuScreen::Hide(std::function<void()> onComplete) {
     if (_shop) _shop->Close();
     _shop = nullptr;
     BaseScreen::Hide(std::move(onComplete));
-    // The menu's hide animation never holds the input.
+    // A lock left by a show cut short goes at once as well.
     TouchManager::EnableInput(static_cast<const BaseScreen*>(this));
     if (auto* director = UiManager::Instance()) director->HideMainScreenCrossPromo();
 }

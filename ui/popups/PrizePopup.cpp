@@ -85,6 +85,10 @@ void PrizePopup::Awake() {
     shop = SkinPreview::Shop();
     if (shop) shop->Open();
     skinWindowDrawer.Create(skinWindowDrawerPrefab.Path());
+    if (UiManager* ui = UiManager::Instance()) {
+        ui->NeedHideCoinBar();
+        coinBarHidden_ = true;
+    }
     if (auto* next = nextButton.Get()) buttons_.push_back(next->OnClick.Subscribe([this] { OnNextClicked(); }));
     if (m_ads) {
         // A video that ends without its reward frees the box for another try.
@@ -200,6 +204,7 @@ void PrizePopup::OnOpenClicked() {
     }
     if (!isAdsReward) {
         Reveal();
+        ShowCoinBar();
         return;
     }
     if (!m_ads) {
@@ -217,6 +222,7 @@ void PrizePopup::OnOpenClicked() {
             if (self->isRewardAvailable || self->isLeaving_) return;
             AnalyticsManager::LogEvent("offer_gift_for_ad_done");
             self->Reveal();
+            self->ShowCoinBar();
         },
         nullptr, [](const std::string&) {}, "gift_open");
 }
@@ -306,7 +312,16 @@ void PrizePopup::OnNextClicked() {
     if (auto* next = nextButton.Get()) next->SetEnabled(false);
 }
 
+void PrizePopup::ShowCoinBar() {
+    if (UiManager* ui = UiManager::Instance()) ui->NeedShowCoinBar();
+    coinBarHidden_ = false;
+}
+
 void PrizePopup::OnDestroy() {
+    // A box left closed or holding a skin gives the coin bar back to the screen under it.
+    if (coinBarHidden_) {
+        if (UiManager* ui = UiManager::Instance()) ui->RestoreCoinBar();
+    }
     buttons_.clear();
     engine::TweenManager::Kill(static_cast<const void*>(this));
     skinWindowDrawer.Destroy();

@@ -99,8 +99,8 @@ void UiManager::Awake() {
         HideKeyBar();
         NeedHideCoinBar();
     }));
-    subscriptions_.push_back(MenuScreen::OnOpenShop.Subscribe([this] { HideCurrentAndShow(ScreenType::Shop, ShopWindowInfo{}); }));
-    subscriptions_.push_back(Ui::Screens::Shop::ShopWindow::OnBackClicked.Subscribe([this] { HideCurrentAndShow(ScreenType::Menu); }));
+    subscriptions_.push_back(MenuScreen::OnOpenShop.Subscribe([this] { OnOpenShop(); }));
+    subscriptions_.push_back(Ui::Screens::Shop::ShopWindow::OnBackClicked.Subscribe([this] { OnShopBackClicked(); }));
     subscriptions_.push_back(PopupManager::OnPopupShow.Subscribe([this] { OnPopupShow(); }));
     subscriptions_.push_back(BasePopup::OnPopupHide.Subscribe([this] { OnPopupHide(); }));
     CreateBars();
@@ -142,6 +142,14 @@ void UiManager::NeedShowCoinBar() {
 
 void UiManager::NeedHideCoinBar() {
     if (coinBar_) coinBar_->Hide();
+}
+
+void UiManager::RestoreCoinBar() {
+    const BaseScreen* current = currentScreen_.Get();
+    const ScreenType type = current ? current->GetScreenType() : requested_;
+    if (std::find(needShowCoinsScreenTypes.begin(), needShowCoinsScreenTypes.end(), type) != needShowCoinsScreenTypes.end()) {
+        NeedShowCoinBar();
+    }
 }
 
 void UiManager::ShowKeyBar() {
@@ -309,6 +317,19 @@ void UiManager::OnChallengeStart() {
 }
 
 void UiManager::OnChallengeClose() { HideCurrentAndShow(ScreenType::Menu); }
+
+void UiManager::OnOpenShop() {
+    // Neither the level's stage bar nor the skip video belongs over the shop.
+    HideAndForgetStageBar();
+    SetSkipButtonVisible(false);
+    HideCurrentAndShow(ScreenType::Shop, ShopWindowInfo{true});
+}
+
+void UiManager::OnShopBackClicked() {
+    if (const LevelManager* levels = LevelManager::Instance()) ShowStageBar(levels->CurrentLevelType(), ChallengeType::None);
+    if (isNeedSkip_) SetSkipButtonVisible(true);
+    HideCurrentAndShow(ScreenType::Menu);
+}
 
 void UiManager::After(float seconds, std::function<void()> then) {
     engine::Ref<UiManager> self(this);

@@ -79,6 +79,9 @@ public:
     void OnRestartNew();
     void OnChallengeStart();
     void OnChallengeClose();
+    // The menu's shop button and the shop's way back.
+    void OnOpenShop();
+    void OnShopBackClicked();
     // The coin flight of a reward, run by the caller as a routine on its own component: the
     // reward is split over `animationsCoinsCount` coins (the shares add up to the reward), each
     // pays its share into the wallet when it lands in the coin bar, and `callback` runs
@@ -99,6 +102,9 @@ public:
     std::shared_ptr<Shop::IShopItem> InstagramCharacter() const;
     void NeedShowCoinBar();
     void NeedHideCoinBar();
+    // Shows the coin bar again when the current screen is one that shows it (after a popup put
+    // it away).
+    void RestoreCoinBar();
     void SHOW_TEST_SCREEN(int type) { HideCurrentAndShow(static_cast<ScreenType>(type)); }
 
     // The screen shown or being hidden; null at start and after a switch to a screen without

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/HttpClient.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -58,12 +60,12 @@ private:
 
     void OnResponse(const engine::HttpResponse& response) {
         if (response.IsSuccess()) {
-            const nlohmann::json json = nlohmann::json::parse(response.body, nullptr, false);
-            std::optional<T> parsed = json.is_discarded() ? std::nullopt : T::FromJson(json);
+            const auto json = engine::JsonText::Parse(response.body, fmt::format("geo reply from {}", m_url));
+            std::optional<T> parsed = json ? T::FromJson(*json) : std::nullopt;
             if (parsed) {
                 parsed->IsInited = true;
                 m_data = std::move(parsed);
-                engine::Log::Info("Received: {}", response.body);
+                engine::Log::Info("Received: {}", engine::Log::Clip(response.body, 200));
                 Finish();
                 return;
             }

@@ -205,7 +205,10 @@ void UiManager::Start() {
     HideCurrentAndShow(ScreenType::Menu);
 }
 
+void UiManager::OnApplicationQuit() { PayFlyingCoins(); }
+
 void UiManager::OnDestroy() {
+    PayFlyingCoins();
     engine::TweenManager::Kill(static_cast<const void*>(this));
     TouchManager::EnableInput(static_cast<const void*>(this));
     subscriptions_.clear();
@@ -440,10 +443,11 @@ void UiManager::OnLevelCreated(const std::vector<Stage*>& stages) {
     OnUiForCreatedLevelCreated.Raise(stages);
 }
 
-namespace {
-// What one coin flight has paid so far; shared by its routine and its coins, so every share is
-// paid exactly once, whoever gets there first.
-struct CoinFlight {
+// What one coin flight has paid so far; shared by its routine, its coins and the manager, so every
+// share is paid exactly once, whoever gets there first. The profile is taken when the flight
+// starts: at quit the statistics that hand it out may be gone before the flight's owner.
+struct UiManager::CoinFlight {
+    std::shared_ptr<Profile::IUserProfileModel> profile;
     std::vector<int> shares;
     std::vector<bool> paid;
     std::vector<bool> launched;
@@ -454,8 +458,10 @@ struct CoinFlight {
     void Pay(size_t i) {
         if (i >= shares.size() || paid[i]) return;
         paid[i] = true;
-        const StatisticsManager* statistics = StatisticsManager::Instance();
-        auto profile = statistics ? statistics->UserProfileModel() : nullptr;
+        if (!profile) {
+            const StatisticsManager* statistics = StatisticsManager::Instance();
+            if (statistics) profile = statistics->UserProfileModel();
+        }
         if (!profile) {
             engine::Log::Error("UiManager: no player profile; {} coins of a reward are lost", shares[i]);
             return;
@@ -472,10 +478,18 @@ struct CoinFlight {
     }
 };
 
+void UiManager::PayFlyingCoins() {
+    for (auto& weak : flights_) {
+        if (auto flight = weak.lock()) flight->PayAll();
+    }
+    flights_.clear();
+}
+
+namespace {
 // Ends with the routine, however it ends: what was not paid is paid, the lock goes, and coins
 // that never took off go back.
 struct CoinFlightGuard {
-    std::shared_ptr<CoinFlight> flight;
+    std::shared_ptr<UiManager::CoinFlight> flight;
     ~CoinFlightGuard() {
         flight->PayAll();
         flight->Release();
@@ -502,6 +516,9 @@ engine::Routine UiManager::StartCoinAnimation(CoinAnimationInfo info, int reward
                                               std::function<void(int)> onStartFly, const engine::GameObject* coinTemplate) {
     engine::Ref<UiManager> self(this);
     auto flight = std::make_shared<CoinFlight>();
+    if (const StatisticsManager* statistics = StatisticsManager::Instance()) flight->profile = statistics->UserProfileModel();
+    std::erase_if(flights_, [](const std::weak_ptr<CoinFlight>& f) { return f.expired(); });
+    flights_.push_back(flight);
     flight->shares = CoinShares::Split(reward, info.animationsCoinsCount);
     flight->paid.assign(flight->shares.size(), false);
     flight->launched.assign(flight->shares.size(), false);

@@ -62,6 +62,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Whatever ends the run, every share of a claimed reward still in flight is paid first.
+    void OnApplicationQuit() override;
+    // The bookkeeping of one coin flight (UiManager.cpp).
+    struct CoinFlight;
 
     // The one screen switch. Returns false when the type has no usable template (nothing
     // changes then) and when that screen is already current.
@@ -191,6 +195,8 @@ private:
     bool isNeedStageBar_ = false;
     int loseLevelCount_ = 0;
     engine::Ref<CoinBar> coinBar_;
+    std::vector<std::weak_ptr<CoinFlight>> flights_;
+    void PayFlyingCoins();
     engine::Ref<KeyBar> keyBar_;
     engine::Ref<StagesBar> currentBar_;
     engine::Container* container_ = nullptr;

@@ -55,12 +55,11 @@ TEST_F(ShopScene, ALockedSkinIsShownButNeverEquippedAndAnOwnedOneIsEquippedAtOnc
     ShopWindow* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     const std::string equipped = Profile().CurrentSkinId();
-    std::shared_ptr<Shop::IShopItem> locked;
-    for (const auto& item : Shop()->Goods())
-        if (item->GetInventoryType() == Shop::InventoryType::Human && item->IsLocked() &&
-            item->CategoryId() == static_cast<int>(Shop::ZestoShop::ZestoShopCategory::BuyWithCoins))
-            locked = item;
+    const auto* row = Row(Goods::Currency::Coin);
+    ASSERT_NE(row, nullptr);
+    const std::shared_ptr<Shop::IShopItem> locked = Item(row->inventoryId);
     ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->IsLocked());
     shop->SelectSkin(locked);
     EXPECT_EQ(shop->SelectedSkin()->InventoryId(), locked->InventoryId());
     EXPECT_EQ(Profile().CurrentSkinId(), equipped);
@@ -109,16 +108,16 @@ TEST_F(ShopScene, TheCategoryGuideIsWrittenOnlyWhenThePlayerChangesPage) {
 }
 
 // What the shop offers for a locked skin of each price kind: coins buy it, a video unlocks a
-// random video skin; keys, challenges, special missions and
-// daily rewards are won elsewhere, so the shop shows no coin or follow unlock for them and equips
-// nothing.
+// random video skin, a follow skin sits on the coin pages with the follow button in place of the
+// coin one; keys, challenges, special missions and daily rewards are won elsewhere, so the shop
+// shows no coin or follow unlock for them and equips nothing.
 TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
     using C = Goods::Currency;
     struct Case {
         C currency;
         bool coinUnlock, follow, videoUnlock;
     };
-    for (const Case c : {Case{C::Coin, true, false, false}, Case{C::Ad, false, false, true},
+    for (const Case c : {Case{C::Coin, true, false, false}, Case{C::Ad, false, false, true}, Case{C::Instagram, false, true, false},
                          Case{C::Key, false, false, false}, Case{C::Challenge, false, false, false},
                          Case{C::SpecialMissions, false, false, false}, Case{C::Daily, false, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.currency));
@@ -131,7 +130,7 @@ TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
         ASSERT_NE(item, nullptr);
         const std::string worn = Profile().CurrentSkinId();
         shop->SelectSkin(item);
-        Frame();
+        Run(0.2f);  // the pager turns one page a frame to the skin's page
         auto shown = [](const engine::Ref<engine::ui::Button>& b) { return b && b->GetGameObject().ActiveInHierarchy(); };
         EXPECT_EQ(shown(shop->CoinsUnlockSkin), c.coinUnlock);
         EXPECT_EQ(shown(shop->FollowInstagramUnlockButton), c.follow);
@@ -143,6 +142,17 @@ TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
             shop->SelectSkin(Item(row->inventoryId));
             shop->OnUnlockClicked();
             EXPECT_EQ(Profile().CurrentSkinId(), row->inventoryId);
+        }
+        if (c.currency == C::Instagram) {
+            // The follow button opens the page; the skin is the player's on coming back.
+            const size_t opened = urls->Urls().size();
+            ASSERT_TRUE(engine::ui::EventSystem::Current()->Click(shop->FollowInstagramUnlockButton->GetGameObject()));
+            ASSERT_EQ(urls->Urls().size(), opened + 1);
+            EXPECT_EQ(urls->Urls().back(), row->additionalInfo);
+            engine.SetApplicationPaused(true);
+            engine.SetApplicationPaused(false);
+            Frame();
+            EXPECT_EQ(Profile().CurrentSkinId(), row->inventoryId) << "the followed skin is owned and worn";
         }
         if (c.currency == C::Ad) {
             const size_t asked = ads->requests.size();

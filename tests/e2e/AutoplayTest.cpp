@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,55 @@ TEST(AutoplayTest, TheScriptedPlayerPlaysTheFirstLevelsAndGivesItsAccount) {
     EXPECT_NE(out.find("autoplay: level 0 (game) won"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay: level 1 (game) with 2 stages"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay: levels played "), std::string::npos) << out;
+}
+
+// The transcript of a run with the default seed, read as a player's eye reads it: every drag of
+// the scripted player kicks the ball (the first of each level, made on the menu, too), and every
+// stage won follows a kick of its own since the level, the stage before or the revive began it.
+// The level after the rate-us popup's "Later" is among them.
+TEST(AutoplayTest, EveryDragKicksAndEveryStageWonFollowsAKickOfItsOwn) {
+    testsupport::TempFolder folder("zesto-autoplay");
+    app::AppOptions options;
+    options.dataDir = (folder.Path() / "data").string();
+    options.logLevel = "off";
+    options.frames = 60 * 60 * 5;
+    options.autoplay = true;
+    testing::internal::CaptureStdout();
+    const int code = app::RunGame(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    engine::Resources::UnloadAll();
+    engine::Platform::Reset();
+    engine::PlayerPrefs::SetBackend(nullptr);
+    EXPECT_EQ(code, 0);
+    ASSERT_NE(out.find("autoplay: tap Later"), std::string::npos) << "the run never met the rate-us popup";
+
+    const std::regex levelStart(R"(^level \d+ \(\w+\) with \d+ stages)");
+    const std::regex shot(R"(^level \d+ stage \d+ shot \d+)");
+    const std::regex stageWon(R"(^level \d+ stage \d+ won)");
+    std::istringstream in(out);
+    bool kicked = false;
+    std::string drag;  // the drag not yet followed by a kick
+    int stagesWon = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("autoplay: ", 0) != 0) continue;
+        line = line.substr(10);
+        if (std::regex_search(line, levelStart) || line.rfind("revive", 0) == 0) {
+            EXPECT_TRUE(drag.empty()) << "a drag kicked nothing: " << drag;
+            drag.clear();
+            kicked = false;
+        } else if (std::regex_search(line, shot)) {
+            EXPECT_TRUE(drag.empty()) << "a drag kicked nothing: " << drag;
+            drag = line;
+        } else if (line == "sound Sounds/Ballkick") {
+            kicked = true;
+            drag.clear();
+        } else if (std::regex_search(line, stageWon)) {
+            ++stagesWon;
+            EXPECT_TRUE(kicked) << "a stage was won with no kick before it: " << line;
+            kicked = false;
+        }
+    }
+    EXPECT_GT(stagesWon, 10);
 }
 
 }  // namespace

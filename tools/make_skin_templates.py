@@ -176,7 +176,8 @@ def human_body(name, body_colour, accent, head_colour, shape, folder, with_bones
     hat_anchor = {"name": "HatAnchor", "position": [0, head_radius, 0]}
     if with_bones and name in ORNAMENTS:
         hat_anchor["children"] = [ornament(*ORNAMENTS[name], folder)]
-    head = limb("Head", (0, 0.35 + head_radius + 0.05, 0),
+    # The head sits on the spine box (0.4 high about its centre), a little sunk into it as a neck.
+    head = limb("Head", (0, 0.2 + head_radius - 0.03, 0),
                 {"type": "SphereCollider", "fields": {"radius": head_radius}}, 1.0, "#Hips/Spine", (0, -head_radius, 0),
                 mesh("Sphere", (2 * head_radius,) * 3), mats["head"], [hat_anchor])
     arms = [

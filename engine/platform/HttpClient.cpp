@@ -69,6 +69,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         t.tooLarge = true;
         return 0;
     }
+    t.response.bodyBytesRead = t.bodyBytes;
     if (t.file && !t.bodyDecided) {
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -143,6 +144,10 @@ void Complete(Transfer& t, CURLcode code) {
     }
 
     if (code != CURLE_OK && t.tooLarge) {
+        // What was read of it goes: nobody may take a cut-off body for the whole one.
+        t.response.body.clear();
+        t.response.body.shrink_to_fit();
+        t.response.bodyTooLarge = true;
         Fail(t, HttpResult::ProtocolError,
              "the body is longer than " + std::to_string(t.request.maxBodyBytes) + " bytes");
         return;
@@ -235,6 +240,23 @@ bool Configure(Transfer& t) {
 
 bool NetworkOff() { return Application::InternetReachability() == NetworkReachability::NotReachable; }
 
+// Whether the address names this machine (tests and tools serve there); an address that does
+// not parse is not.
+bool IsLoopback(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    char* host = nullptr;
+    bool loopback = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        const std::string_view h(host);
+        loopback = h == "localhost" || h == "[::1]" || h == "::1" || h.starts_with("127.");
+    }
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return loopback;
+}
+
 }  // namespace
 
 HttpRequestHandle HttpClient::Send(HttpRequest request, Callback callback) {
@@ -249,6 +271,11 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, Callback callback) {
 
     if (NetworkOff()) {
         Fail(*t, HttpResult::ConnectionError, "the network is not reachable");
+    } else if (t->request.maxBodyBytes == 0 && !IsLoopback(t->request.url)) {
+        // A reply of any length could take all memory: every request to outside says how much
+        // it may read.
+        Log::Error("HttpClient: a request without a byte limit to {} is refused", Log::Clip(t->request.url, 120));
+        Fail(*t, HttpResult::ProtocolError, "refused: a request to outside needs a byte limit");
     } else if ((t->request.downloadPath.empty() || OpenDownload(*t)) && Configure(*t)) {
         const CURLMcode rc = curl_multi_add_handle(multi, t->easy);
         if (rc == CURLM_OK) {

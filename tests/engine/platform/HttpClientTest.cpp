@@ -269,7 +269,9 @@ TEST_F(HttpClientTest, RefusedConnectionIsAConnectionError) {
 }
 
 TEST_F(HttpClientTest, UnsupportedSchemeIsRefused) {
-    const HttpResponse r = Fetch(Get("file:///etc/hostname"));
+    HttpRequest request = Get("file:///etc/hostname");
+    request.maxBodyBytes = 1024;  // so that the scheme, not the missing limit, is what is refused
+    const HttpResponse r = Fetch(request);
     EXPECT_EQ(r.result, HttpResult::ConnectionError);
     EXPECT_TRUE(r.body.empty());
 }

@@ -139,7 +139,9 @@ TEST_F(GeoTest, ReplyCountryDecidesEuAndChina) {
         EXPECT_EQ(geoData->InEu(), c.inEu);
         EXPECT_EQ(geoData->InCn(), c.inCn);
     }
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "Received: {\"ip\":\"1.2.3.4\",\"cc\":\"DE\"}"));
+    // The reply is logged by its length and an escaped start, never in full.
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, R"(Received: 26 bytes "{\"ip\":\"1.2.3.4\",\"cc\":\"DE...")"));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, R"("cc":"DE"})"));
 }
 
 TEST_F(GeoTest, UnusableRepliesAreFailedTriesAndTheCountryStaysNone) {

@@ -195,7 +195,7 @@ protected:
     std::shared_ptr<engine::MemoryPreferences> prefs = std::make_shared<engine::MemoryPreferences>();
 };
 
-TEST_F(ConsentTest, TheRegionDecidesTheDialogAndOnlyKnownTypesNameEvents) {
+TEST_F(ConsentTest, TheRegionDecidesTheDialogAnUnknownTypeAsksAndOnlyKnownTypesNameEvents) {
     struct Case {
         const char* name;
         int status;
@@ -203,12 +203,17 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAndOnlyKnownTypesNameEvents) {
         bool dialog;
         const char* storedType;
         bool released;  // both statuses Enabled at once, nothing stored
+        bool unknownType = false;
     };
     const Case cases[] = {
         {"gdpr", 200, R"({"country":"DE","dialogType":"gdpr","minAge":16})", true, "gdpr", false},
         {"ccpa", 200, R"({"country":"US","dialogType":"ccpa","minAge":13})", true, "ccpa", false},
         {"none", 200, R"({"country":"BR","dialogType":"none","minAge":13})", false, "", true},
-        {"unknown type", 200, R"({"country":"BR","dialogType":"drop table","minAge":13})", false, "", true},
+        // A type we do not know may need consent: the player is asked, as for "gdpr".
+        {"unknown type", 200, R"({"country":"BR","dialogType":"drop table","minAge":13})", true, "gdpr", false, true},
+        {"known type in upper case", 200, R"({"country":"DE","dialogType":"GDPR","minAge":16})", true, "gdpr", false, true},
+        {"none in other letters", 200, R"({"country":"BR","dialogType":"None","minAge":13})", true, "gdpr", false, true},
+        {"empty type", 200, R"({"country":"BR","dialogType":"","minAge":13})", true, "gdpr", false, true},
         {"not json", 200, "<html>", true, "", false},
         {"lacks minAge", 200, R"({"country":"DE","dialogType":"gdpr"})", true, "", false},
         {"minAge not a number", 200, R"({"country":"DE","dialogType":"gdpr","minAge":"16"})", true, "", false},
@@ -242,7 +247,8 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAndOnlyKnownTypesNameEvents) {
             const std::string expected = std::string(*c.storedType ? c.storedType : "gdpr") + "_popup_show";
             EXPECT_EQ(run.sink->AwaitingAnalyticsEvents.front().Name(), expected);
         }
-        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "drop table"));
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, "drop table")) << "an outside text is logged by length only";
+        EXPECT_EQ(log->Contains(engine::LogLevel::Error, "unknown dialog type"), c.unknownType);
     }
 }
 

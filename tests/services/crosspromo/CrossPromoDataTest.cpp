@@ -25,6 +25,8 @@
 
 namespace {
 
+using crosspromotest::Mp4;
+
 using nlohmann::json;
 using Vantreo::CrossPromo::CrossPromoModel;
 using Vantreo::CrossPromo::Configuration::CrossPromoConfig;
@@ -206,7 +208,7 @@ protected:
     json Slot(std::vector<std::string> packages, json limits) {
         json banners = json::array();
         for (auto& p : packages) {
-            server.SetVideo("/" + p + ".mp4", {"video of " + p, "\"" + p + "\""});
+            server.SetVideo("/" + p + ".mp4", {Mp4("video of ") + p, "\"" + p + "\""});
             banners.push_back(Entry(p, json::array({{{"segment", "default"}, {"value", 1}}}),
                                     json::array({Content("default", "Play " + p, server.Url("/" + p + ".mp4"))})));
         }
@@ -247,7 +249,7 @@ TEST_F(CrossPromoModelTest, SlotLimitsRefuseInTheirOrder) {
     model->FetchCrossPromo("menu");
     ASSERT_TRUE(StepUntil([&] { return !loaded.empty(); }));
     ASSERT_TRUE(model->CurrentBanner());
-    EXPECT_EQ(testsupport::TempFolder::Read(model->CurrentBanner()->BannerUrl), "video of com.one");
+    EXPECT_EQ(testsupport::TempFolder::Read(model->CurrentBanner()->BannerUrl), Mp4("video of com.one"));
 
     struct Case {
         int level, impressions, clicks, requests;

@@ -5,7 +5,9 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -84,6 +86,9 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         return bytes;
     }
     t.response.body.append(data, bytes);
+    ClientState& s = State();
+    s.bufferedBodyBytes += bytes;
+    s.peakBufferedBodyBytes = std::max(s.peakBufferedBodyBytes, s.bufferedBodyBytes);
     return bytes;
 }
 
@@ -123,6 +128,7 @@ HttpResult ResultOf(CURLcode code, const Transfer& t) {
             return t.fileFailed ? HttpResult::FileError : HttpResult::ConnectionError;
         case CURLE_ABORTED_BY_CALLBACK:
             return HttpResult::Aborted;
+        case CURLE_PARTIAL_FILE:  // the answer ended before its declared length
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_TOO_MANY_REDIRECTS:
@@ -145,6 +151,7 @@ void Complete(Transfer& t, CURLcode code) {
 
     if (code != CURLE_OK && t.tooLarge) {
         // What was read of it goes: nobody may take a cut-off body for the whole one.
+        State().bufferedBodyBytes -= std::min(State().bufferedBodyBytes, t.response.body.size());
         t.response.body.clear();
         t.response.body.shrink_to_fit();
         t.response.bodyTooLarge = true;
@@ -249,8 +256,10 @@ bool IsLoopback(const std::string& url) {
     bool loopback = false;
     if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
         curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
-        const std::string_view h(host);
-        loopback = h == "localhost" || h == "[::1]" || h == "::1" || h.starts_with("127.");
+        const std::string h(host);
+        in_addr v4{};
+        loopback = h == "localhost" || h == "[::1]" || h == "::1" ||
+                   (inet_pton(AF_INET, h.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127);
     }
     curl_free(host);
     curl_url_cleanup(parsed);
@@ -325,14 +334,17 @@ void HttpClient::Poll() {
     done.swap(s.finished);
     s.polling = false;
     for (auto& t : done) {
-        if (!t->callback) continue;
-        try {
-            t->callback(t->response);
-        } catch (const std::exception& e) {
-            Log::Error("Exception in HTTP callback for {}: {}", t->request.url, e.what());
-        } catch (...) {
-            Log::Error("Exception in HTTP callback for {}: unknown", t->request.url);
+        if (t->callback) {
+            try {
+                t->callback(t->response);
+            } catch (const std::exception& e) {
+                Log::Error("Exception in HTTP callback for {}: {}", t->request.url, e.what());
+            } catch (...) {
+                Log::Error("Exception in HTTP callback for {}: unknown", t->request.url);
+            }
         }
+        ClientState& after = State();
+        after.bufferedBodyBytes -= std::min(after.bufferedBodyBytes, t->response.body.size());
     }
 }
 
@@ -348,6 +360,7 @@ void HttpClient::Abort(uint64_t id) {
     // Ended but not yet told: the caller no longer wants the answer.
     for (auto& t : s.finished) {
         if (t->id != id || t->response.result == HttpResult::Aborted) continue;
+        s.bufferedBodyBytes -= std::min(s.bufferedBodyBytes, t->response.body.size());
         t->response.body.clear();
         Fail(*t, HttpResult::Aborted, "aborted");
     }
@@ -369,6 +382,13 @@ void HttpClient::AbortAll() {
     for (auto& [id, t] : State().active) ids.push_back(id);
     for (auto& t : State().finished) ids.push_back(t->id);
     for (uint64_t id : ids) Abort(id);
+}
+
+size_t HttpClient::PeakBufferedBodyBytes() { return State().peakBufferedBodyBytes; }
+
+void HttpClient::ResetPeakBufferedBodyBytes() {
+    ClientState& s = State();
+    s.peakBufferedBodyBytes = s.bufferedBodyBytes;
 }
 
 std::string HttpClient::DefaultUserAgent() { return "ZestoRun/" + Application::Version(); }

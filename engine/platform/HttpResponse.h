@@ -9,7 +9,7 @@ namespace engine {
 enum class HttpResult {
     Success,
     ConnectionError,  // no answer: refused, unreachable, name not found, network switched off
-    ProtocolError,    // an answer with status >= 400, or one that could not be understood
+    ProtocolError,    // an answer with status >= 400, cut short, too long, or one that could not be understood
     Timeout,
     Aborted,
     FileError,        // the download file could not be written

@@ -85,6 +85,9 @@ private:
         } else if (response.statusCode >= 400) {
             engine::Log::Error("GeoRequest: try {} of {}: status {} ({})", m_requestIndex, service_, response.statusCode,
                                engine::BodyExcerpt(response.body));
+        } else if (response.result == engine::HttpResult::Timeout || response.result == engine::HttpResult::ProtocolError) {
+            engine::Log::Error("GeoRequest: try {} of {}: the reply is refused: {}", m_requestIndex, service_,
+                               engine::Log::Clip(response.error, 120));
         } else {
             // No answer (off line, time-out) is common on a phone: a warning, not an error.
             engine::Log::Warning("GeoRequest: try {} of {} failed: {}", m_requestIndex, service_,

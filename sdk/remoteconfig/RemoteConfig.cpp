@@ -221,6 +221,9 @@ void RemoteConfig::FetchFromUrl(std::function<void(TaskStatus)> done) {
                                        settings_.maxReplyBytes);
                 } else if (response.statusCode >= 400) {
                     engine::Log::Error("Remote config fetch: the service answered status {}", response.statusCode);
+                } else if (response.result == engine::HttpResult::Timeout ||
+                           response.result == engine::HttpResult::ProtocolError) {
+                    engine::Log::Error("Remote config fetch: the reply is refused: {}", engine::Log::Clip(response.error, 120));
                 } else {
                     engine::Log::Warning("Remote config fetch from {} failed: {}", engine::Log::Clip(settings_.url, 120),
                                          engine::Log::Clip(response.error, 120));

@@ -75,6 +75,9 @@ void ValueRequest::SendRequest(std::function<void(bool)> answer) {
                                self->maxReplyBytes_);
         } else if (response.statusCode >= 400) {
             engine::Log::Error("ValueRequest: the monetization-value service answered status {}", response.statusCode);
+        } else if (response.result == engine::HttpResult::Timeout || response.result == engine::HttpResult::ProtocolError) {
+            engine::Log::Error("ValueRequest: the monetization-value service's reply is refused: {}",
+                               engine::Log::Clip(response.error, 120));
         } else {
             engine::Log::Warning("ValueRequest: no answer from the monetization-value service: {}",
                                  engine::Log::Clip(response.error, 120));

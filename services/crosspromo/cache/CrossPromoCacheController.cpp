@@ -213,7 +213,7 @@ void CrossPromoCacheController::OnDownloaded(const std::string& url, const std::
         engine::Log::Info("Banner content [{}] hasn't been modified.", url);
         return;
     }
-    if (status > 0 && status < 400 && (completed || reply.result == engine::HttpResult::ProtocolError)) {
+    if (completed && status > 0 && status < 400) {
         engine::Log::Warning("Unsupported status while downloading banner content: {}.", Data::HttpStatusName::Of(status));
     } else if (status >= 400) {
         engine::Log::Error("Error while downloading banner content: [{}] {}.", Data::HttpStatusName::Of(status),

@@ -8,6 +8,8 @@
 #include "services/crosspromo/cache/CrossPromoCacheStorage.h"
 #include "support/TempFolder.h"
 #include "tests/services/crosspromo/PromoServer.h"
+#include "engine/core/Log.h"
+#include "support/HostileServer.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@ protected:
     std::unique_ptr<CrossPromoCacheController> StartRun(const std::vector<std::string>& urls) {
         auto controller = std::make_unique<CrossPromoCacheController>(
             std::make_shared<CrossPromoCacheStorage>(std::make_shared<CacheNameConverter>()));
+        if (maxVideoBytes) controller->SetDownloadLimits(maxVideoBytes, videoTimeoutSeconds);
         updates.clear();
         subscription = controller->OnCacheUpdated.Subscribe([this](const std::string& url) { updates.push_back(url); });
         std::vector<CrossPromoData> config;
@@ -80,6 +83,8 @@ protected:
     CacheNameConverter converter;
     std::vector<std::string> updates;
     engine::Subscription subscription;
+    size_t maxVideoBytes = 0;  // 0 keeps the controller's own limits
+    double videoTimeoutSeconds = 0.0;
 };
 
 TEST(CacheNameConverterTest, EncodesAddressesAndTagsIntoSafeNameParts) {
@@ -221,6 +226,50 @@ TEST_F(CrossPromoCacheTest, AFailedDownloadForgetsTheEntrySoTheNextRequestTriesA
     EXPECT_FALSE(cache->GetFromCache(missing));
     ASSERT_TRUE(StepUntil([&] { return updates.size() == 1; }, 0.5f));
     EXPECT_EQ(testsupport::TempFolder::Read(*cache->GetFromCache(missing)), Mp4("here now"));
+}
+
+TEST_F(CrossPromoCacheTest, HostileVideoRepliesAreRefusedAndTheCachedVideoStaysPlayable) {
+    using testsupport::HostileServer;
+    const std::string good = Mp4("good video");
+    struct Case {
+        const char* name;
+        HostileServer::Reply reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"300 MiB", HostileServer::Oversized(size_t{300} << 20, "video/mp4"), "longer than 65536 bytes"},
+        {"gzip bomb of 1 GiB", HostileServer::GzipBomb(size_t{1} << 30, "video/mp4"), "longer than 65536 bytes"},
+        {"a byte every 50 ms", HostileServer::Slow(Mp4("slow"), "video/mp4"), "failed"},
+        {"cut short", HostileServer::Truncated(Mp4("cut"), 4000, "video/mp4"), "failed"},
+        {"a web page", HostileServer::Fixed(200, "<html>500 Internal Server Error</html>", "text/html"), "is not a video"},
+        {"a web page sent as bytes", HostileServer::Fixed(200, "<html>maintenance</html>", "application/octet-stream"),
+         "is not a video"},
+        {"a picture", HostileServer::Fixed(200, "\x89PNG\r\n\x1a\n0000000000", "image/png"), "is not a video"},
+    };
+    maxVideoBytes = 64 * 1024;
+    videoTimeoutSeconds = 0.3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(CacheDir());
+        HostileServer video(HostileServer::Fixed(200, good, "video/mp4"));
+        const std::string url = video.Url("/banner.mp4");
+        std::string cached;
+        {
+            auto first = StartRun({url});
+            ASSERT_TRUE(StepUntil([&] { return updates.size() == 1; }));
+            cached = *first->GetFromCache(url);
+        }
+        video.Set(c.reply);
+        engine::ScopedLogCapture log;
+        auto cache = StartRun({url});
+        ASSERT_TRUE(StepUntil([&] { return Idle(*cache) && video.hits.load() == 2; }, 0.1f));
+        EXPECT_TRUE(StepUntil([&] { return log->Contains(engine::LogLevel::Error, "banner"); }, 0.1f, 100));
+        EXPECT_TRUE(updates.empty()) << "nothing new was stored";
+        ASSERT_EQ(cache->GetFromCache(url), cached) << "the slot keeps its video";
+        EXPECT_EQ(testsupport::TempFolder::Read(cached), good);
+        EXPECT_EQ(Files().size(), 1u) << "no part file, no refused body left behind";
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
+    }
 }
 
 TEST_F(CrossPromoCacheTest, AServerFailingEveryOtherRequestNeverReplacesACachedVideo) {

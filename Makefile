@@ -1,5 +1,8 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs for in `make fuzz`; `make test` gives each a few.
+FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
 # Unoptimised: compiles fastest, and the sanitizers see every access as written.
 SANITIZE_BUILD_TYPE ?= Debug
@@ -10,7 +13,8 @@ ARGS ?=
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run run-dev layers test test-sanitize configure-sanitize build-sanitize bench clean
+.PHONY: all deps configure build run run-dev layers test test-sanitize configure-sanitize build-sanitize bench clean \
+        configure-fuzz build-fuzz fuzz
 
 all: build
 
@@ -39,10 +43,12 @@ run-dev: deps
 layers:
 	@python3 tools/check-layers.py
 
-# Everything CI runs: the layer check, the whole suite, then the whole suite again under the sanitizers.
+# Everything CI runs: the layer check, the whole suite, the whole suite again under the sanitizers,
+# then every fuzz target for a few seconds on its corpus (which replays every input once found to crash).
 test: layers build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
 configure-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DZESTO_SANITIZE=ON -DZESTO_BUILD_BENCH=OFF >/dev/null
@@ -53,8 +59,19 @@ build-sanitize: configure-sanitize
 test-sanitize: build-sanitize
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
+# The fuzz targets of fuzz/: clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
+configure-fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZESTO_BUILD_FUZZ=ON \
+	       -DZESTO_BUILD_TESTS=OFF -DZESTO_BUILD_BENCH=OFF >/dev/null
+
+build-fuzz: configure-fuzz
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+fuzz: build-fuzz
+	@tools/run-fuzz.sh $(FUZZ_BUILD)/bin $(FUZZ_SECONDS)
+
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -24,6 +24,7 @@ GOAL = "Goals/Goal"
 ENEMY = "Humans/Enemy"
 KEEPER = "Humans/GoalKeeper"
 TARGET = "Targets/TargetCircle"
+CROWD_ROW = "Humans/CrowdRow"
 OBSTACLES = {
     "Moving": "Obstacles/MovingObstacle",
     "Wall": "Obstacles/MovingWall",
@@ -112,7 +113,7 @@ def build_stage(name, location, layout, desc, component="Stage", complexity=0, e
             "name": "Floor", "layer": FLOOR_LAYER, "position": [0, 0, desc["floorCenterZ"]],
             "components": [
                 {"type": "BoxCollider", "fields": {"center": [0, -0.5, 0], "size": [width, 1, depth],
-                                                   "friction": 0.6, "bounciness": 0.2}},
+                                                   "material": "PhysicsMaterials/Floor"}},
                 {"type": "MeshFilter", "fields": {"mesh": {"kind": "Plane", "size": [width, 1, depth]}}},
                 {"type": "MeshRenderer", "fields": {"materials": [floor_mat]}},
             ],
@@ -189,10 +190,17 @@ def tribune(name, depth, with_back):
                               {"type": "MeshFilter", "fields": {"mesh": {"kind": "Box", "size": [4, 3, depth]}}},
                               {"type": "MeshRenderer", "fields": {"materials": ["Materials/Stages/Tribune"]}}]}
     children = [stand("Left"), stand("Right")]
+    # The crowd stands on the stands' tops, facing the field (tools/make_level_dressing.py).
+    if os.path.exists(os.path.join(RESOURCES, CROWD_ROW + ".prefab")):
+        children += [{"name": "Crowd" + side, "template": CROWD_ROW, "position": [x, 3, 15], "rotation": [0, yaw, 0]}
+                     for side, x, yaw in (("Left", -17.5, 90), ("Right", 17.5, -90))]
     if with_back:
         children.append({"name": "StandBack", "position": [0, 2, depth - 5], "components": [
             {"type": "MeshFilter", "fields": {"mesh": {"kind": "Box", "size": [40, 4, 3]}}},
             {"type": "MeshRenderer", "fields": {"materials": ["Materials/Stages/Tribune"]}}]})
+        if os.path.exists(os.path.join(RESOURCES, CROWD_ROW + "Back.prefab")):
+            children.append({"name": "CrowdBack", "template": CROWD_ROW + "Back", "position": [0, 4, depth - 5],
+                             "rotation": [0, 180, 0]})
     return {"name": name, "children": children}
 
 
@@ -317,7 +325,7 @@ def main():
             {"type": "Generator", "fields": generator_fields},
             {"type": "MeshFilter", "fields": {}},
             {"type": "MeshRenderer", "fields": {"materials": ["Materials/Stages/Field"]}},
-            {"type": "BoxCollider", "fields": {"size": [30, 1, 50], "friction": 0.6, "bounciness": 0.2}},
+            {"type": "BoxCollider", "fields": {"size": [30, 1, 50], "material": "PhysicsMaterials/Floor"}},
         ],
     })
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/BodyExcerpt.h"
 #include "engine/platform/HttpClient.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -68,8 +70,8 @@ private:
 
     void OnResponse(const engine::HttpResponse& response) {
         if (response.IsSuccess()) {
-            const nlohmann::json json = nlohmann::json::parse(response.body, nullptr, false);
-            std::optional<T> parsed = json.is_discarded() ? std::nullopt : T::FromJson(json);
+            const auto json = engine::JsonText::Parse(response.body, fmt::format("geo reply from {}", m_url));
+            std::optional<T> parsed = json ? T::FromJson(*json) : std::nullopt;
             if (parsed) {
                 parsed->IsInited = true;
                 m_data = std::move(parsed);

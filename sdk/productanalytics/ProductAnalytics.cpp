@@ -1,6 +1,7 @@
 #include "sdk/productanalytics/ProductAnalytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -53,7 +55,10 @@ std::string ProductAnalytics::QueueFilePath() const {
 
 void ProductAnalytics::SetTrackingOptions(const std::vector<std::pair<std::string, bool>>& options) {
     ++trackingOptionsCalls_;
-    for (const auto& [name, value] : options) {
+    for (const auto& option : options) {
+        // Named copies, not structured bindings: clang before 16 cannot capture a binding.
+        const std::string& name = option.first;
+        const bool value = option.second;
         auto it = std::find_if(trackingOptions_.begin(), trackingOptions_.end(),
                                [&](const auto& entry) { return entry.first == name; });
         if (it != trackingOptions_.end()) {
@@ -192,8 +197,9 @@ void ProductAnalytics::LoadQueue() {
         return;
     }
     std::ifstream in(path, std::ios::binary);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    const bool valid = !json.is_discarded() && json.is_object() && json.value("installId", nlohmann::json()).is_string() &&
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::json json = engine::JsonText::Parse(text, "Product analytics queue " + path).value_or(nlohmann::json());
+    const bool valid = json.is_object() && json.value("installId", nlohmann::json()).is_string() &&
                        json.contains("events") && json["events"].is_array();
     if (!valid) {
         const std::string aside = path + ".corrupt";

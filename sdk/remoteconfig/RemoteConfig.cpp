@@ -2,12 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HttpClient.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <iterator>
 
 #include <fstream>
 #include <sstream>
@@ -117,14 +120,17 @@ void RemoteConfig::FetchFromFile(std::function<void(TaskStatus)> done) {
 
 bool RemoteConfig::ParseValues(const std::string& text, const std::string& sourceName,
                                std::map<std::string, std::string>& out) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("Remote config values from {} are not a JSON object", sourceName);
+    std::string error;
+    std::optional<nlohmann::json> parsed = engine::JsonText::TryParse(text, "Remote config values from " + sourceName, error);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Error("Remote config values from {} are not a JSON object{}", sourceName,
+                           error.empty() ? std::string() : ": " + error);
         return false;
     }
     // The service's own reply shape wraps the values in "entries".
-    if (json.size() == 1 && json.contains("entries") && json["entries"].is_object()) json = json["entries"];
-    for (auto& [key, value] : json.items()) {
+    const nlohmann::json* values = &*parsed;
+    if (parsed->size() == 1 && parsed->contains("entries") && (*parsed)["entries"].is_object()) values = &(*parsed)["entries"];
+    for (auto& [key, value] : values->items()) {
         if (value.is_string()) {
             out[key] = value.get<std::string>();
         } else if (value.is_null()) {

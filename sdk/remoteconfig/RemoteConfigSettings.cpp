@@ -1,8 +1,11 @@
 #include "sdk/remoteconfig/RemoteConfigSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
+
+#include <iterator>
 
 #include <fstream>
 
@@ -80,12 +83,14 @@ RemoteConfigSettings RemoteConfigSettings::LoadFile(const std::string& path) {
         engine::Log::Error("Remote config settings file {} cannot be read; using defaults", path);
         return {};
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        engine::Log::Error("Remote config settings file {} is not valid JSON; using defaults", path);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto json = engine::JsonText::TryParse(text, "Remote config settings file " + path, error);
+    if (!json) {
+        engine::Log::Error("Remote config settings file {} is {}; using defaults", path, error);
         return {};
     }
-    return FromJson(json, path);
+    return FromJson(*json, path);
 }
 
 std::string RemoteConfigSettings::DefaultPath() { return ResourcesDir() + "/Sdk/RemoteConfigSettings.asset"; }

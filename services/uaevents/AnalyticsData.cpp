@@ -45,7 +45,10 @@ bool AnalyticsData::Parse(const std::string& text, engine::LocalDateTime& out) {
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
                     &consumed) != 6)
         return false;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return false;
+    // The clock counts nanoseconds in 64 bits, which ends in 2262: a later year would overflow it.
+    if (year < 1970 || year > 2200 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 60)
+        return false;
     std::string rest = text.substr(static_cast<size_t>(consumed));
     // Fractions of a second are accepted and dropped.
     if (!rest.empty() && rest.front() == '.') {
@@ -57,7 +60,8 @@ bool AnalyticsData::Parse(const std::string& text, engine::LocalDateTime& out) {
     if (rest == "Z") {
     } else if (rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && rest[3] == ':') {
         int oh = 0, om = 0;
-        if (std::sscanf(rest.c_str() + 1, "%2d:%2d", &oh, &om) != 2 || oh > 14 || om > 59) return false;
+        if (std::sscanf(rest.c_str() + 1, "%2d:%2d", &oh, &om) != 2 || oh < 0 || oh > 14 || om < 0 || om > 59)
+            return false;
         offset = std::chrono::minutes((oh * 60 + om) * (rest[0] == '-' ? -1 : 1));
     } else {
         return false;

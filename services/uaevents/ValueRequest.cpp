@@ -1,10 +1,12 @@
 #include "services/uaevents/ValueRequest.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/BodyExcerpt.h"
 #include "engine/platform/HttpClient.h"
 #include "services/uaevents/MetaValueDecrypter.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -30,11 +32,13 @@ const nlohmann::json* Member(const nlohmann::json& object, const std::string& na
 
 std::optional<std::string> ValueRequest::ReadReply(const std::string& body, const std::string& password,
                                                    std::string& error) {
-    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
-    if (reply.is_discarded() || !reply.is_object()) {
-        error = "the reply is not a JSON object";
+    std::string parseError;
+    const auto parsed = engine::JsonText::TryParse(body, "monetization-value reply", parseError);
+    if (!parsed || !parsed->is_object()) {
+        error = parsed ? "the reply is not a JSON object" : "the reply is " + parseError;
         return std::nullopt;
     }
+    const nlohmann::json& reply = *parsed;
     const nlohmann::json* status = Member(reply, "Status");
     if (!status || !status->is_boolean() || !status->get<bool>()) {
         error = "the reply's Status is not true";

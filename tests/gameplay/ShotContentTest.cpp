@@ -36,7 +36,8 @@ TEST_F(ShotContentTest, ShotTemplatesLoadWithoutAnError) {
 }
 
 // The shipped tables: a straight swipe up the middle flies straight ahead and farther the longer
-// it is; a swipe to the side bends the shot away from it; a flick is no shot.
+// it is; a swipe to the right sends the shot to the right (+x, which the game camera shows on
+// the right), ending farther out than it bends; a flick is no shot.
 TEST_F(ShotContentTest, TheShippedDragTablesAimAsAPlayerExpects) {
     engine::GameObject* area = engine::Instantiate("Gameplay/ShotArea", &shotArea->GetTransform());
     ASSERT_NE(area, nullptr);
@@ -61,8 +62,8 @@ TEST_F(ShotContentTest, TheShippedDragTablesAimAsAPlayerExpects) {
 
     Swipe({400.f, 400.f}, {700.f, 1400.f});
     ASSERT_EQ(shotLog.size(), 3u);
-    EXPECT_LT(shotLog[2].curve.offsetForSecond.x, 0.f);
-    EXPECT_LT(shotLog[2].curve.offsetForThird.x, 0.f);
+    EXPECT_GT(shotLog[2].curve.offsetForSecond.x, 0.f);
+    EXPECT_GT(shotLog[2].curve.offsetForThird.x, shotLog[2].curve.offsetForSecond.x);
 
     Swipe({500.f, 600.f}, {500.f, 640.f});
     ASSERT_EQ(shotLog.size(), 4u);

@@ -49,7 +49,7 @@ protected:
     }
 
     // One shot on a fresh copy of the stage; true when some goal of the stage took the ball.
-    bool Scores(const std::string& resource, const ScriptedPlayer::Drag& drag,
+    bool Scores(const std::string& resource, const ScriptedPlayer::Drag& drag, int waitFrames,
                 ScriptedPlayer& player) {
         engine::GameObject* stageObject = engine::Instantiate(resource);
         Stage* stage = stageObject ? stageObject->GetComponent<Stage>() : nullptr;
@@ -58,7 +58,7 @@ protected:
         engine::GameObject* ballObject = engine::Instantiate("Skins/Balls/DefaultBall");
         Ball* ball = ballObject->GetComponent<Ball>();
         ball->SetBallOnNewStage(*stage, true);
-        engine.Steps(5, 1.f / 60.f);
+        engine.Steps(waitFrames, 1.f / 60.f);
 
         int goals = 0;
         auto scored = FootballGoal::OnAnnouncerGoal.Subscribe([&] { ++goals; });
@@ -73,6 +73,9 @@ protected:
         engine.Step(1.f / 60.f);
         return goals > 0;
     }
+
+    // Frames the ball rests on its spot before the swipe.
+    static constexpr int kWaitFrames[] = {5, 30, 60, 90};
 
     engine::ui::EventSystem* eventSystem = nullptr;
     LevelManager* manager = nullptr;
@@ -89,10 +92,14 @@ TEST_F(StageWinnabilityTest, EveryStageThatAsksForAGoalCanBeWonByASmallSearchOfD
         const Stage* stage = prototype->GetComponent<Stage>();
         ASSERT_FALSE(stage->footballGoals.empty()) << path;
         const glm::vec3 ball = stage->ballPositionTransform->Position();
+        // A player who meets a moving wall waits for it to move on before kicking.
         bool won = false;
-        for (const auto& goal : stage->footballGoals) {
-            for (const auto& drag : player.Search(ball, goal->GetTransform().Position())) {
-                if ((won = Scores(resource, drag, player))) break;
+        for (int wait : kWaitFrames) {
+            for (const auto& goal : stage->footballGoals) {
+                for (const auto& drag : player.Search(ball, goal->GetTransform().Position())) {
+                    if ((won = Scores(resource, drag, wait, player))) break;
+                }
+                if (won) break;
             }
             if (won) break;
         }

@@ -69,7 +69,7 @@ void MenuScreen::SetSprite(engine::ui::Image* image, const std::string& sprite) 
 
 void MenuScreen::Start() {
     auto* popups = PopupManager::Instance();
-    if (popups && popups->TakeMenuDailyOffer() && popups->IsDailyPopupAvailable()) popups->ShowDailyPopup({});
+    if (popups && popups->IsDailyPopupAvailable() && popups->TakeMenuDailyOffer()) popups->ShowDailyPopup({});
     auto* missions = MissionManager::Instance();
     if (auto* button = missionsButton.Get()) button->GetGameObject().SetActive(missions && missions->IsMissionsAvailable());
 
@@ -197,7 +197,7 @@ void MenuScreen::Hide(std::function<void()> onComplete) {
     if (_shop) _shop->Close();
     _shop = nullptr;
     BaseScreen::Hide(std::move(onComplete));
-    // The menu's hide animation never holds the input.
+    // A lock left by a show cut short goes at once as well.
     TouchManager::EnableInput(static_cast<const BaseScreen*>(this));
     if (auto* director = UiManager::Instance()) director->HideMainScreenCrossPromo();
 }

@@ -76,6 +76,11 @@ public:
     glm::vec2 offset2{0.f, 150.f};
     float animtime = 0.1f;
 
+protected:
+    // The level behind the menu starts with the drag that hides it: switching the input off
+    // under that finger, even for a moment, would drop the drag.
+    bool LocksInputWhileHiding() const override { return false; }
+
 private:
     void ApplySwitches();
     void SetSprite(engine::ui::Image* image, const std::string& sprite);

@@ -37,7 +37,7 @@ void BaseScreen::Hide(std::function<void()> onComplete) {
     hiding_ = true;
 
     engine::TweenManager::Kill(static_cast<const void*>(this));
-    if (isNeedDisableTouchOnHide) TouchManager::DisableInput(LockOwner());
+    if (LocksInputWhileHiding()) TouchManager::DisableInput(LockOwner());
 
     const float longest = BaseAnimation::HideAll(animations);
     if (IsNoWait(longest)) {

@@ -38,6 +38,9 @@ public:
 
 protected:
     void BaseScreenFields(engine::FieldVisitor& v);
+    // Whether the hide holds the input while its animations run: the flag, unless a kind says
+    // otherwise.
+    virtual bool LocksInputWhileHiding() const { return isNeedDisableTouchOnHide; }
 
 private:
     void FinishHide();

@@ -399,7 +399,7 @@ TEST_F(UAEventsTest, HostileMonetizationRepliesAreRefusedWithinTheirLimitsAndSen
         {"gzip bomb of 1 GiB", HostileServer::GzipBomb(size_t{1} << 30), "longer than 4096 bytes"},
         {"a byte every 50 ms", HostileServer::Slow(good), "refused"},
         {"cut short", HostileServer::Truncated(good.substr(0, 10), good.size()), "refused"},
-        {"a web page", HostileServer::Fixed(200, "<html>0.5</html>", "text/html"), "not a JSON object"},
+        {"a web page", HostileServer::Fixed(200, "<html>0.5</html>", "text/html"), "reply is not used"},
     };
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     referrer->Settings().neverAnswers = true;
@@ -464,6 +464,30 @@ TEST(AnalyticsDataTest, DatesKeepTheirKindThroughTheStore) {
     EXPECT_EQ(back.m_lastLaunch.utcOffset, data.m_lastLaunch.utcOffset);
     json["m_firstLaunch"] = "yesterday";
     EXPECT_THROW(back.Read(json), std::runtime_error);
+}
+
+TEST(AnalyticsDataTest, DatesOutsideTheClocksRangeOrWithNegativeFieldsAreRefused) {
+    struct Case {
+        const char* text;
+        bool read;
+    };
+    const Case cases[] = {
+        {"2200-12-31T23:59:59Z", true},
+        {"1970-01-01T00:00:00Z", true},
+        {"9999-01-01T00:00:00Z", false},  // past the nanosecond clock's end in 2262
+        {"2263-01-01T00:00:00Z", false},
+        {"1969-12-31T23:59:59Z", false},
+        {"-999-01-01T00:00:00Z", false},
+        {"2026-01-02T-1:04:05Z", false},
+        {"2026-01-02T03:-4:05Z", false},
+        {"2026-01-02T03:04:-5Z", false},
+        {"2026-01-02T03:04:05+-1:00", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::LocalDateTime out{};
+        EXPECT_EQ(AnalyticsData::Parse(c.text, out), c.read);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game_data/profile/IUserProfileModel.h"
 #include "game_data/shop/CoinCurrency.h"
+#include "game_data/shop/IGood.h"
 #include "game_data/shop/IShop.h"
 #include "game_data/shop/KeyCurrency.h"
 #include "game_data/shop/ZestoShopCategory.h"
@@ -38,6 +39,7 @@
 #include "ui/screens/RestartScreen.h"
 #include "ui/screens/UiManager.h"
 #include "ui/shop/ShopListElement.h"
+#include "ui/shop/ShopPanel.h"
 #include "ui/shop/ShopWindow.h"
 
 #include <fmt/format.h>
@@ -58,6 +60,9 @@ constexpr int kFramesBetweenLevels = 60;
 constexpr int kFramesBeforeTap = 20;
 // Wobble of the scripted thumb, in pixels.
 constexpr float kWobblePixels = 6.f;
+// Frames a player holds the ball before the next try of a stage, by the tries made so far: after
+// a miss against a moving wall or keeper, the next try comes at another moment of their motion.
+constexpr int kHoldFrames[] = {0, 40, 20, 60};
 // The first stage from which a loss can be revived (stages 0 and 1 restart).
 constexpr int kFirstRevivableStage = 2;
 // Levels won in a run before the player looks into the shop, and frames a shop step may wait.
@@ -89,6 +94,13 @@ float WalletOf(const Profile::IUserProfileModel& profile, std::type_index curren
 }
 
 bool Owned(const Profile::IUserProfileModel& profile, const Shop::IShopItem& item) { return profile.HasItem(item); }
+
+// A skin bought with coins (the coin pages also hold the skins a follow unlocks, at cost 0).
+bool CoinPriced(const Shop::IShopItem& item) {
+    const auto* good = dynamic_cast<const Shop::IGood*>(&item);
+    const auto value = good ? good->Value() : nullptr;
+    return value && dynamic_cast<const Shop::Impl::CoinCurrency*>(value.get());
+}
 
 engine::ui::Button* ButtonNamed(engine::GameObject& root, std::string_view name) {
     for (auto* button : root.GetComponentsInChildren<engine::ui::Button>())
@@ -190,8 +202,8 @@ bool Autoplay::VisitShop() {
             if (!shop) return false;
             bool affordable = false;
             for (const auto& item : shop->Goods())
-                if (item && item->CategoryId() == static_cast<int>(ShopWindow::Category::BuyWithCoins) && !Owned(*profile, *item) &&
-                    item->Cost() <= coins)
+                if (item && item->CategoryId() == static_cast<int>(ShopWindow::Category::BuyWithCoins) && CoinPriced(*item) &&
+                    !Owned(*profile, *item) && item->Cost() <= coins)
                     affordable = true;
             auto* menu = dynamic_cast<MenuScreen*>(screen);
             if (!affordable || !menu || !menu->shopButton) return false;
@@ -214,8 +226,8 @@ bool Autoplay::VisitShop() {
             ShopListElement* cheapest = nullptr;
             for (auto* tile : window->GetGameObject().GetComponentsInChildren<ShopListElement>()) {
                 const auto& skin = tile->Skin();
-                if (!skin || skin->CategoryId() != static_cast<int>(ShopWindow::Category::BuyWithCoins) || Owned(*profile, *skin) ||
-                    skin->Cost() > coins)
+                if (!skin || skin->CategoryId() != static_cast<int>(ShopWindow::Category::BuyWithCoins) || !CoinPriced(*skin) ||
+                    Owned(*profile, *skin) || skin->Cost() > coins)
                     continue;
                 if (!cheapest || skin->Cost() < cheapest->Skin()->Cost()) cheapest = tile;
             }
@@ -234,11 +246,28 @@ bool Autoplay::VisitShop() {
                 shopSkin_ = cheapest->Skin()->InventoryId();
                 Say(fmt::format("shop: choose {} for {:.0f} coins", shopSkin_, cheapest->Skin()->Cost()));
                 if (!player_->Tap(cheapest->GetGameObject())) window->SelectSkin(cheapest->Skin());
-                if (auto* unlock = window->CoinsUnlockSkin.Get();
-                    unlock && unlock->GetGameObject().ActiveInHierarchy() && player_->Tap(unlock->GetGameObject()))
-                    Say(fmt::format("tap {}", unlock->GetGameObject().Name()));
+                if (const auto& selected = window->SelectedSkin(); selected && selected->InventoryId() != shopSkin_)
+                    Say(fmt::format("shop: the tap selected {}", selected->InventoryId()));
+                shopStep_ = ShopStep::Choosing;
+                shopFrames_ = 0;
+                return true;
+            }
+            Say("shop: nothing the wallet affords");
+            shopStep_ = ShopStep::Buying;
+            waitFrames_ = kFramesBeforeTap;
+            return true;
+        }
+        case ShopStep::Choosing: {
+            // The pager turns to the chosen skin's page a page a frame; its unlock button shows
+            // once it is there.
+            auto* window = dynamic_cast<ShopWindow*>(screen);
+            auto* unlock = window ? window->CoinsUnlockSkin.Get() : nullptr;
+            if (unlock && unlock->GetGameObject().ActiveInHierarchy() && unlock->IsInteractable()) {
+                if (player_->Tap(unlock->GetGameObject())) Say(fmt::format("tap {}", unlock->GetGameObject().Name()));
+            } else if (++shopFrames_ < kShopStepFrames / 10) {
+                return true;
             } else {
-                Say("shop: nothing the wallet affords");
+                Say("shop: the unlock button did not show");
             }
             shopStep_ = ShopStep::Buying;
             waitFrames_ = kFramesBeforeTap;
@@ -356,6 +385,7 @@ void Autoplay::OnLevelCreated() {
                     manager_ ? manager_->CurrentStagesCount() : 0));
     phase_ = Phase::Aiming;
     waitFrames_ = 0;
+    holdFrames_ = -1;
 }
 
 void Autoplay::StartLevel() {
@@ -406,6 +436,12 @@ void Autoplay::Aim() {
     const Stage* stage = stages[static_cast<size_t>(index)].Get();
     if (stage->FootballGoals().empty() || !stage->FootballGoals().front()) return;
     const glm::vec3 goal = stage->FootballGoals().front()->GetTransform().Position();
+    if (holdFrames_ < 0) holdFrames_ = kHoldFrames[static_cast<size_t>(attempts_[{levelNumber_, index}]) % std::size(kHoldFrames)];
+    if (holdFrames_ > 0) {
+        --holdFrames_;
+        return;
+    }
+    holdFrames_ = -1;
     lastShot_ = {levelNumber_, index};
     int& attempt = attempts_[lastShot_];
     ++attempt;

@@ -81,6 +81,7 @@ private:
     std::unique_ptr<ScriptedPlayer> player_;
     Phase phase_ = Phase::WaitingForGame;
     int waitFrames_ = 0;
+    int holdFrames_ = -1;  // frames still to hold the ball before the next drag; -1: not yet chosen
     int levelsPlayed_ = 0;
     int levelsWon_ = 0;
     int levelsLost_ = 0;
@@ -95,7 +96,7 @@ private:
     // The level manager builds the levels itself (the game scene has one).
     bool sceneBuildsLevels_ = false;
     bool lastWon_ = false;
-    enum class ShopStep { Due, Entering, Buying, Leaving, Done };
+    enum class ShopStep { Due, Entering, Choosing, Buying, Leaving, Done };
     ShopStep shopStep_ = ShopStep::Due;
     std::string shopSkin_;
     int shopFrames_ = 0;

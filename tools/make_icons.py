@@ -163,19 +163,36 @@ def hashed_colour(name, shift=0.0):
     return (round(r * 255), round(g * 255), round(b * 255), 255)
 
 
+def part_colour(prefab, part):
+    """The colour of the skin's material named `part` (".../Body", ".../Arms"), or None."""
+    for text in strings(read_json(prefab + ".prefab") or {}):
+        if text.endswith("/" + part):
+            asset = read_json(text + ".asset")
+            c = (asset or {}).get("fields", {}).get("color")
+            if isinstance(c, list) and len(c) >= 3:
+                return tuple(round(v * 255) for v in c[:3]) + (255,)
+    return None
+
+
 def character_icon(good):
     colours = skin_colours(good["SkinPrefab"]) or []
     body = colours[0] if colours else hashed_colour(good["_inventoryId"])
     second = colours[1] if len(colours) > 1 else shade(body, 0.6)
     skin = (240, 200, 160, 255)
+    legs = part_colour(good["SkinPrefab"], "Accent") or second
+    arms = part_colour(good["SkinPrefab"], "Arms") or body
+    ears = part_colour(good["SkinPrefab"], "Ears")
     p = Picture()
     p.disc(64, 64, 60, (255, 255, 255, 60))
-    p.stick(50, 84, 46, 116, 8, second)
-    p.stick(78, 84, 82, 116, 8, second)
-    p.stick(40, 50, 26, 80, 7, body)
-    p.stick(88, 50, 102, 80, 7, body)
+    p.stick(50, 84, 46, 116, 8, legs)
+    p.stick(78, 84, 82, 116, 8, legs)
+    p.stick(40, 50, 26, 80, 7, arms)
+    p.stick(88, 50, 102, 80, 7, arms)
     p.box(40, 44, 88, 92, body, corner=10)
-    p.disc(64, 28, 17, skin)
+    if ears:
+        p.disc(51, 14, 7, ears)
+        p.disc(77, 14, 7, ears)
+    p.disc(64, 28, 17, part_colour(good["SkinPrefab"], "Head") or skin)
     p.disc(58, 26, 2.5, (40, 30, 30, 255))
     p.disc(70, 26, 2.5, (40, 30, 30, 255))
     p.write(good["Icon"])

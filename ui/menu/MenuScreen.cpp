@@ -69,7 +69,7 @@ void MenuScreen::SetSprite(engine::ui::Image* image, const std::string& sprite) 
 
 void MenuScreen::Start() {
     auto* popups = PopupManager::Instance();
-    if (popups && popups->TakeMenuDailyOffer() && popups->IsDailyPopupAvailable()) popups->ShowDailyPopup({});
+    if (popups && popups->IsDailyPopupAvailable() && popups->TakeMenuDailyOffer()) popups->ShowDailyPopup({});
     auto* missions = MissionManager::Instance();
     if (auto* button = missionsButton.Get()) button->GetGameObject().SetActive(missions && missions->IsMissionsAvailable());
 

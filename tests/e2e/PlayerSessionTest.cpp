@@ -75,20 +75,18 @@ int CountMatching(const std::vector<std::string>& lines, const std::regex& patte
 }
 
 // Every line matching `cause` is followed, before the next line that is not a sound (the same
-// frame's events), or within `window` lines, by a "sound" line naming `clip`. A cause whose
-// window the end of the run cuts short before the sound (a drag made in the last frames) is not
-// judged.
+// frame's events), or within `window` lines, by a "sound" line naming `clip`. A cause that the
+// end of the run cuts off (the closing account comes first) is not held against it.
 void ExpectSoundAfter(const std::vector<std::string>& lines, const std::regex& cause, const std::string& clip, size_t window) {
-    size_t end = lines.size();
-    while (end > 0 && (lines[end - 1].rfind("profile at the end", 0) == 0 || lines[end - 1].rfind("levels played", 0) == 0)) --end;
     int causes = 0;
-    for (size_t i = 0; i < end; ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
         if (!std::regex_search(lines[i], cause)) continue;
-        bool heard = false;
-        size_t j = i + 1;
-        for (; j < end && j <= i + window && !heard; ++j)
+        bool heard = false, cutOff = false;
+        for (size_t j = i + 1; j < lines.size() && j <= i + window && !heard && !cutOff; ++j) {
             heard = lines[j].rfind("sound ", 0) == 0 && lines[j].find(clip) != std::string::npos;
-        if (!heard && j == end) continue;
+            cutOff = lines[j].rfind("levels played ", 0) == 0;
+        }
+        if (cutOff) continue;
         ++causes;
         EXPECT_TRUE(heard) << "no " << clip << " after line " << i << ": " << lines[i];
     }

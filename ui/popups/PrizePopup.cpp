@@ -17,6 +17,7 @@
 #include "game_data/shop/IShop.h"
 #include "game_data/shop/ZestoShopSettings.h"
 #include "game_data/statistics/StatisticsManager.h"
+#include "ui/menu/AdsButton.h"
 #include "ui/popups/PopupEffects.h"
 #include "ui/popups/PrizePopupInfo.h"
 #include "ui/screens/UiManager.h"
@@ -103,8 +104,12 @@ void PrizePopup::Show(std::any info, std::function<void()> hidedCallback) {
     BasePopup::Show(info, std::move(hidedCallback));
     const auto* prize = std::any_cast<PrizePopupInfo>(&info);
     isAdsReward = prize ? prize->isPrizeByAds : true;
-    if (prize && !prize->isPrizeByAds)
+    if (prize && !prize->isPrizeByAds) {
         if (auto* image = videoImage.Get()) image->SetSprite(nonVideoSprite);
+        // A free box opens without a video: its open button is not greyed by the video's availability.
+        if (auto* button = rewardButton.Get())
+            if (auto* tint = button->GetGameObject().GetComponent<AdsButton>()) tint->SetEnabled(false);
+    }
     if (auto* center = openCenterText.Get()) center->SetActive(!isAdsReward);
     if (auto* right = openRightText.Get()) right->SetActive(isAdsReward);
     if (auto* button = rewardButton.Get()) buttons_.push_back(button->OnClick.Subscribe([this] { OnOpenClicked(); }));

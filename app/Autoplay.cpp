@@ -56,6 +56,8 @@ constexpr int kFramesBeforeFirstLevel = 30;
 constexpr int kFramesBetweenLevels = 60;
 // Frames a screen or popup is looked at before its button is tapped.
 constexpr int kFramesBeforeTap = 20;
+// Enough for the shop's pager to turn from its last page to its first, a page a frame.
+constexpr int kFramesForPager = 8;
 // Wobble of the scripted thumb, in pixels.
 constexpr float kWobblePixels = 6.f;
 // The first stage from which a loss can be revived (stages 0 and 1 restart).
@@ -186,6 +188,9 @@ bool Autoplay::VisitShop() {
     switch (shopStep_) {
         case ShopStep::Due: {
             if (levelsWon_ < kLevelsBeforeShop || !settled || screen->GetScreenType() != ScreenType::Menu) return false;
+            // Not while a ball is still on its way: the level would end under the shop.
+            const Level* level = LevelManager::Instance() ? LevelManager::Instance()->GetLevel() : nullptr;
+            if (!level || !level->IsShotAvailable()) return false;
             const auto shop = SkinPreview::Shop();
             if (!shop) return false;
             bool affordable = false;
@@ -234,12 +239,22 @@ bool Autoplay::VisitShop() {
                 shopSkin_ = cheapest->Skin()->InventoryId();
                 Say(fmt::format("shop: choose {} for {:.0f} coins", shopSkin_, cheapest->Skin()->Cost()));
                 if (!player_->Tap(cheapest->GetGameObject())) window->SelectSkin(cheapest->Skin());
-                if (auto* unlock = window->CoinsUnlockSkin.Get();
-                    unlock && unlock->GetGameObject().ActiveInHierarchy() && player_->Tap(unlock->GetGameObject()))
-                    Say(fmt::format("tap {}", unlock->GetGameObject().Name()));
+                // The pager turns one page a frame to the skin's page; its buttons follow it there.
+                shopStep_ = ShopStep::Unlocking;
+                waitFrames_ = kFramesForPager;
             } else {
                 Say("shop: nothing the wallet affords");
+                shopStep_ = ShopStep::Buying;
+                waitFrames_ = kFramesBeforeTap;
             }
+            return true;
+        }
+        case ShopStep::Unlocking: {
+            if (--waitFrames_ > 0) return true;
+            auto* window = dynamic_cast<ShopWindow*>(screen);
+            if (auto* unlock = window ? window->CoinsUnlockSkin.Get() : nullptr;
+                unlock && unlock->GetGameObject().ActiveInHierarchy() && player_->Tap(unlock->GetGameObject()))
+                Say(fmt::format("tap {}", unlock->GetGameObject().Name()));
             shopStep_ = ShopStep::Buying;
             waitFrames_ = kFramesBeforeTap;
             return true;

@@ -95,7 +95,7 @@ private:
     // The level manager builds the levels itself (the game scene has one).
     bool sceneBuildsLevels_ = false;
     bool lastWon_ = false;
-    enum class ShopStep { Due, Entering, Buying, Leaving, Done };
+    enum class ShopStep { Due, Entering, Unlocking, Buying, Leaving, Done };
     ShopStep shopStep_ = ShopStep::Due;
     std::string shopSkin_;
     int shopFrames_ = 0;

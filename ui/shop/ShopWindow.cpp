@@ -1,5 +1,7 @@
 #include "ui/shop/ShopWindow.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -116,7 +118,10 @@ void ShopWindow::Awake() {
     }
     _shop = SkinPreview::Shop();
     if (auto* statistics = StatisticsManager::Instance()) _userProfileModel = statistics->UserProfileModel();
-    if (auto* button = BuyCoins.Get()) beginBuyCoinsButtonLocalPosition = button->GetTransform().LocalPosition();
+    if (auto* button = BuyCoins.Get()) {
+        if (auto* rect = button->GetGameObject().GetComponent<engine::ui::RectTransform>())
+            beginBuyCoinsButtonLocalPosition = glm::vec3(rect->AnchoredPosition(), 0.f);
+    }
 }
 
 bool ShopWindow::IsCategoryGuidAvailable() const { return !engine::PlayerPrefs::HasKey(kCategoryGuidKey); }
@@ -434,13 +439,15 @@ void ShopWindow::DrawCategoryInterface() {
 void ShopWindow::MoveBuyCoins(float x) {
     auto* button = BuyCoins.Get();
     if (!button) return;
-    engine::Ref<engine::Transform> target(&button->GetTransform());
-    engine::TweenManager::To([target] { return target ? target->LocalPosition().x : 0.f; },
+    // A UI object is placed by its rect, which the UI layout reads; its plain transform is not.
+    engine::Ref<engine::ui::RectTransform> target(button->GetGameObject().GetComponent<engine::ui::RectTransform>());
+    if (!target) return;
+    engine::TweenManager::To([target] { return target ? target->AnchoredPosition().x : 0.f; },
                              [target](float value) {
                                  if (!target) return;
-                                 glm::vec3 p = target->LocalPosition();
+                                 glm::vec2 p = target->AnchoredPosition();
                                  p.x = value;
-                                 target->SetLocalPosition(p);
+                                 target->SetAnchoredPosition(p);
                              },
                              x, animationInfo.duration)
         .SetEase(animationInfo.curve)
@@ -469,7 +476,10 @@ void ShopWindow::UpdateButtons() {
             MoveBuyCoins(beginBuyCoinsButtonLocalPosition.x);
         } else {
             SetActive(CoinsUnlockSkin.Get(), false);
-            if (auto* center = centerTransform.Get()) MoveBuyCoins(center->LocalPosition().x);
+            if (auto* center = centerTransform.Get()) {
+                if (auto* rect = center->GetGameObject().GetComponent<engine::ui::RectTransform>())
+                    MoveBuyCoins(rect->AnchoredPosition().x);
+            }
         }
     }
     if (category == Category::BuyWithAds) {

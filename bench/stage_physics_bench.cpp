@@ -20,6 +20,8 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -528,9 +530,19 @@ public:
     }
 
 private:
+    // The scene names no materials and asks for no continuous bodies, so every collider has the
+    // default material (average combine) and every body discrete detection. That default is set
+    // to what raw Bullet's contacts get from its own defaults (friction 0.5 times 0.5, no bounce),
+    // so that both versions run the same motion.
     static engine::Engine::Options Options() {
+        engine::physics::PhysicsSettings settings;
+        auto material = std::make_shared<engine::PhysicsMaterial>();
+        material->SetDynamicFriction(0.25f);
+        material->SetStaticFriction(0.25f);
+        material->SetBounciness(0.f);
+        settings.defaultMaterial = material;
         engine::Engine::Options options;
-        options.physics = std::make_shared<engine::physics::BulletPhysicsWorld>();
+        options.physics = std::make_shared<engine::physics::BulletPhysicsWorld>(settings);
         return options;
     }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -148,6 +149,37 @@ void SetWorldPose(Transform& t, const glm::vec3& position, const glm::quat& rota
 
 float Radians(float degrees) { return degrees * float(SIMD_PI) / 180.f; }
 
+// Below this speed of one surface over the other at a contact point, the two stick: the contact
+// takes their static friction.
+constexpr float kSlidingSpeed = 0.05f;
+
+// A continuous body sweeps a sphere this much smaller than the largest sphere inside its shape,
+// so that the surfaces it already rests on do not stop it.
+constexpr float kSweptSphereShare = 0.9f;
+
+// The radius of the largest sphere about the shape's origin that lies inside it (for a compound,
+// the smallest of its children's, as a safe guess).
+float InscribedRadius(const btCollisionShape& shape) {
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: return float(static_cast<const btSphereShape&>(shape).getRadius());
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            return float(std::min({half.x(), half.y(), half.z()}));
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: return float(static_cast<const btCapsuleShape&>(shape).getRadius());
+        case COMPOUND_SHAPE_PROXYTYPE: {
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            float radius = 0.f;
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                const float child = InscribedRadius(*compound.getChildShape(i));
+                radius = i == 0 ? child : std::min(radius, child);
+            }
+            return radius;
+        }
+        default: return 0.f;
+    }
+}
+
 // The collider's frame (its object's position and rotation, moved by its scaled centre).
 btTransform ColliderWorldPose(const Collider& collider, const ColliderShape& shape) {
     const Transform& t = collider.GetTransform();
@@ -162,6 +194,40 @@ class BulletPhysicsWorld::Impl {
 public:
     struct Record;
 
+    // Bullet's world with the two changes this engine makes to its step: each contact's friction
+    // and bounciness come from the two colliders' materials and combine modes, and a continuous
+    // body is stopped by the sweep at the first solid in its way (its motion clamped there, with
+    // its velocity kept, so that the next step's contact bounces it by the materials). Bullet's
+    // predictive contacts are left out: it gives them no bounciness, so a fast ball meeting a
+    // wall would lose all its speed there instead of bouncing.
+    class DynamicsWorld : public btDiscreteDynamicsWorld {
+    public:
+        DynamicsWorld(Impl& owner, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                      btConstraintSolver* solver, btCollisionConfiguration* configuration)
+            : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), owner_(owner) {}
+
+    protected:
+        void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+
+    public:
+        void solveConstraints(btContactSolverInfo& info) override {
+            owner_.CombineMaterials();
+            btDiscreteDynamicsWorld::solveConstraints(info);
+        }
+
+    private:
+        Impl& owner_;
+    };
+
+    // The material values of a collider, as its contacts combine them.
+    struct Surface {
+        float dynamicFriction = 0.6f;
+        float staticFriction = 0.6f;
+        float bounciness = 0.f;
+        PhysicsMaterialCombine frictionCombine = PhysicsMaterialCombine::Average;
+        PhysicsMaterialCombine bounceCombine = PhysicsMaterialCombine::Average;
+    };
+
     // One registered collider and the Bullet shape made for it.
     struct ColliderEntry {
         Collider* collider = nullptr;
@@ -175,6 +241,7 @@ public:
         btTransform offset = btTransform::getIdentity();  // its frame in its body's frame
         bool onBodyObject = true;        // on the body's own object (its offset moves only with the centre)
         PoseWatch watch;                 // a child's transform, whose moves change its offset
+        Surface surface;
     };
 
     // One Bullet object: a body, a static collider or a trigger.
@@ -257,7 +324,7 @@ public:
     explicit Impl(PhysicsSettings s)
         : settings(std::move(s)),
           dispatcher(&configuration),
-          world(&dispatcher, &broadphase, &solver, &configuration) {
+          world(*this, &dispatcher, &broadphase, &solver, &configuration) {
         world.setGravity(ToBt(settings.gravity));
         world.setInternalTickCallback(&Impl::PreTick, this, true);
     }
@@ -479,6 +546,7 @@ public:
 
     void AttachCollider(ColliderEntry& entry, Record* owner) {
         entry.shape = MakeShape(entry);
+        entry.surface = SurfaceOf(*entry.collider);
         entry.trigger = entry.collider->IsTrigger();
         entry.body = owner;
         entry.onBodyObject = !owner || &owner->rigidbody->GetGameObject() == &entry.collider->GetGameObject();
@@ -496,8 +564,6 @@ public:
         record->lastPosition = pose.position;
         record->lastRotation = pose.rotation;
         btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, entry.shape.get());
-        info.m_friction = entry.collider->Friction();
-        info.m_restitution = entry.collider->Bounciness();
         record->object = std::make_unique<btRigidBody>(info);
         record->object->setUserPointer(record.get());
         record->object->setWorldTransform(owner ? BodyPose(*owner) * entry.offset : ColliderWorldPose(*entry.collider, entry.built));
@@ -534,6 +600,59 @@ public:
 
     btTransform BodyPose(const Record& body) const { return body.object->getWorldTransform(); }
 
+    static Surface SurfaceFrom(const PhysicsMaterial& material) {
+        Surface surface;
+        surface.dynamicFriction = material.DynamicFriction();
+        surface.staticFriction = material.StaticFriction();
+        surface.bounciness = material.Bounciness();
+        surface.frictionCombine = material.FrictionCombine();
+        surface.bounceCombine = material.BounceCombine();
+        return surface;
+    }
+
+    Surface SurfaceOf(const Collider& collider) const {
+        const PhysicsMaterial* material = collider.Material();
+        return SurfaceFrom(material ? *material : *settings.defaultMaterial);
+    }
+
+    // Gives every contact point of this step the friction and bounciness its two materials make.
+    void CombineMaterials() {
+        const Surface fallback = SurfaceFrom(*settings.defaultMaterial);
+        const int manifolds = dispatcher.getNumManifolds();
+        for (int i = 0; i < manifolds; ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            const int count = manifold->getNumContacts();
+            if (count == 0) continue;
+            const btCollisionObject* objectA = manifold->getBody0();
+            const btCollisionObject* objectB = manifold->getBody1();
+            auto* recordA = static_cast<const Record*>(objectA->getUserPointer());
+            auto* recordB = static_cast<const Record*>(objectB->getUserPointer());
+            const btRigidBody* bodyA = btRigidBody::upcast(objectA);
+            const btRigidBody* bodyB = btRigidBody::upcast(objectB);
+            for (int j = 0; j < count; ++j) {
+                btManifoldPoint& point = manifold->getContactPoint(j);
+                const ColliderEntry* entryA = recordA ? recordA->EntryAt(point.m_index0) : nullptr;
+                const ColliderEntry* entryB = recordB ? recordB->EntryAt(point.m_index1) : nullptr;
+                const Surface& a = entryA ? entryA->surface : fallback;
+                const Surface& b = entryB ? entryB->surface : fallback;
+                btVector3 relative = PointVelocity(bodyA, point.getPositionWorldOnA()) -
+                                     PointVelocity(bodyB, point.getPositionWorldOnB());
+                relative -= point.m_normalWorldOnB * point.m_normalWorldOnB.dot(relative);
+                const bool sliding = relative.length2() > kSlidingSpeed * kSlidingSpeed;
+                point.m_combinedFriction = PhysicsMaterial::Combine(
+                    sliding ? a.dynamicFriction : a.staticFriction, a.frictionCombine,
+                    sliding ? b.dynamicFriction : b.staticFriction, b.frictionCombine);
+                point.m_combinedRestitution =
+                    PhysicsMaterial::Combine(a.bounciness, a.bounceCombine, b.bounciness, b.bounceCombine);
+            }
+        }
+    }
+
+    static btVector3 PointVelocity(const btRigidBody* body, const btVector3& point) {
+        if (!body) return btVector3(0, 0, 0);
+        return body->getVelocityInLocalPoint(point - body->getCenterOfMassPosition());
+    }
+
     // The collider's frame in its body's frame, from the transforms as they are now.
     btTransform OffsetInBody(const ColliderEntry& entry, const Record& body) const {
         const Pose pose = WorldPose(body.rigidbody->GetTransform());
@@ -558,10 +677,6 @@ public:
             shape = record.compound.get();
         }
         record.object->setCollisionShape(shape);
-        if (!record.children.empty()) {
-            record.object->setFriction(record.children.front()->collider->Friction());
-            record.object->setRestitution(record.children.front()->collider->Bounciness());
-        }
         AddToWorld(record);
     }
 
@@ -644,10 +759,22 @@ public:
                                           HasConstraint(c, RigidbodyConstraints::FreezeRotationY) ? 0.f : 1.f,
                                           HasConstraint(c, RigidbodyConstraints::FreezeRotationZ) ? 0.f : 1.f));
         object.setDamping(DampingFor(body.Drag()), DampingFor(body.AngularDrag()));
+        if (!record.kinematic && body.GetCollisionDetectionMode() == CollisionDetectionMode::Continuous &&
+            !record.children.empty()) {
+            const float inner = InscribedRadius(*object.getCollisionShape());
+            object.setCcdSweptSphereRadius(inner * kSweptSphereShare);
+            object.setCcdMotionThreshold(inner * 0.5f);
+        } else {
+            object.setCcdMotionThreshold(0.f);
+            object.setCcdSweptSphereRadius(0.f);
+        }
     }
 
     void AttachJoint(JointEntry& entry) {
         Joint& joint = *entry.joint;
+        // A joint whose object goes at the end of this frame (a figure re-dressed and thrown away
+        // in one call) has lost its body already; it joins nothing and leaves with its object.
+        if (joint.IsDestroyRequested()) return;
         auto* own = joint.GetGameObject().GetComponent<Rigidbody>();
         auto ownIt = own ? bodyIndex.find(own) : bodyIndex.end();
         if (ownIt == bodyIndex.end()) {
@@ -1226,7 +1353,7 @@ public:
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    DynamicsWorld world;
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
     // Static colliders, triggers riding on bodies, and solid colliders on a body's children.

@@ -5,8 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/data/JsonFieldReader.h"
 #include "engine/physics/IPhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +20,18 @@ Collider::~Collider() { Unregister(); }
 
 void Collider::Fields(FieldVisitor& v) {
     v.Field("isTrigger", isTrigger_);
-    v.Field("friction", friction_);
-    v.Field("bounciness", bounciness_);
+    v.Field("material", materialPath_);
+    // Loading from a template: a material that cannot be used is reported against the template's
+    // file and field now; the collider then has the default material.
+    if (auto* reader = dynamic_cast<JsonFieldReader*>(&v); reader && !materialPath_.Empty()) {
+        const PhysicsMaterial* material = materialPath_.Get();
+        if (!material)
+            reader->Report("material", fmt::format("physics material '{}' is missing or cannot be read; the default "
+                                                   "material is used", materialPath_.Path()));
+        else if (!material->Valid())
+            reader->Report("material", fmt::format("physics material '{}' has a value out of range; the default "
+                                                   "material is used", materialPath_.Path()));
+    }
 }
 
 void Collider::OnEnable() {
@@ -48,14 +61,15 @@ void Collider::SetIsTrigger(bool trigger) {
     ShapeChanged();
 }
 
-void Collider::SetMaterial(float friction, float bounciness) {
-    if (!std::isfinite(friction) || !std::isfinite(bounciness) || friction < 0.f || bounciness < 0.f) {
-        Log::Error("Collider on '{}': friction {} and bounciness {} must be zero or more; they are ignored",
-                   GetGameObject().Name(), friction, bounciness);
-        return;
-    }
-    friction_ = friction;
-    bounciness_ = bounciness;
+const PhysicsMaterial* Collider::Material() const {
+    if (ownMaterial_) return ownMaterial_->Valid() ? ownMaterial_.get() : nullptr;
+    if (materialPath_.Empty()) return nullptr;
+    const PhysicsMaterial* material = materialPath_.Get();
+    return material && material->Valid() ? material : nullptr;
+}
+
+void Collider::SetMaterial(std::shared_ptr<const PhysicsMaterial> material) {
+    ownMaterial_ = std::move(material);
     ShapeChanged();
 }
 

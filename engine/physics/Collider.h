@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/data/ResourceRef.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 #include <glm/glm.hpp>
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -29,6 +33,10 @@ struct ColliderShape {
 // ancestor with one; with no body anywhere above it, it is static. A trigger reports
 // OnTriggerEnter/Exit and pushes nothing; a solid one reports OnCollisionEnter/Exit. Disabling
 // it takes it out of the world (no exit is reported); enabling puts it back.
+//
+// Its surface is the physics material its field "material" names ("PhysicsMaterials/Ball"); a
+// collider without one, or whose material is missing or out of range, has the world's default
+// material (content/ProjectSettings.json, physics "defaultMaterial").
 class Collider : public Component {
 public:
     ~Collider() override;
@@ -38,9 +46,13 @@ public:
 
     bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
-    float Friction() const { return friction_; }
-    float Bounciness() const { return bounciness_; }
-    void SetMaterial(float friction, float bounciness);
+    // The material named by the template's "material" field, or given by SetMaterial; null when
+    // there is none that can be used (the world then gives the collider its default).
+    const PhysicsMaterial* Material() const;
+    const std::string& MaterialPath() const { return materialPath_.Path(); }
+    // A material of this collider's own, in place of the one its template names. Copies made of
+    // the collider (instantiating its object) take the template's material, not this one.
+    void SetMaterial(std::shared_ptr<const PhysicsMaterial> material);
 
     // The body this collider is part of: the nearest enabled Rigidbody on its object or above.
     Rigidbody* AttachedRigidbody() const;
@@ -61,8 +73,8 @@ private:
     void Unregister();
     physics::IPhysicsWorld* world_ = nullptr;
     bool isTrigger_ = false;
-    float friction_ = 0.5f;
-    float bounciness_ = 0.f;
+    ResourceRef<PhysicsMaterial> materialPath_;
+    std::shared_ptr<const PhysicsMaterial> ownMaterial_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/JsonConvert.h"
+#include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
 #include "engine/platform/Content.h"
 
@@ -20,11 +22,17 @@ int ReadLayer(const PhysicsSettings& settings, const nlohmann::json& value, std:
         const int layer = settings.NameToLayer(value.get<std::string>());
         if (layer >= 0) return layer;
     }
-    Log::Error("{}: physics layer {} is not a layer number (0 to 31) or a layer name", source, value.dump());
+    Log::Error("{}: physics layer {} is not a layer number (0 to 31) or a layer name", source, JsonText::Excerpt(value));
     return -1;
 }
 
 }  // namespace
+
+std::shared_ptr<const PhysicsMaterial> PhysicsSettings::MakeDefaultMaterial() {
+    auto material = std::make_shared<PhysicsMaterial>();
+    material->SetName("Default");
+    return material;
+}
 
 PhysicsSettings PhysicsSettings::Load() {
     const std::filesystem::path file = Content::Path("ProjectSettings.json");
@@ -48,7 +56,7 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
             std::isfinite(value.z))
             settings.gravity = value;
         else
-            Log::Error("{}: physics \"gravity\" must be three finite numbers, found {}", source, gravity->dump());
+            Log::Error("{}: physics \"gravity\" must be three finite numbers, found {}", source, JsonText::Excerpt(*gravity));
     }
     if (auto hits = section.find("queriesHitTriggers"); hits != section.end()) {
         if (hits->is_boolean()) settings.queriesHitTriggers = hits->get<bool>();
@@ -69,7 +77,7 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
                 }
                 if (!IsValidLayer(layer) || !name.is_string()) {
                     Log::Error("{}: physics layer entry \"{}\": {} must map a number 0 to 31 to a name", source, key,
-                               name.dump());
+                               JsonText::Excerpt(name));
                     continue;
                 }
                 settings.SetLayerName(layer, name.get<std::string>());
@@ -82,7 +90,7 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
         } else {
             for (auto& pair : *ignored) {
                 if (!pair.is_array() || pair.size() != 2) {
-                    Log::Error("{}: physics \"ignoreCollisions\" entry {} must be a pair of layers", source, pair.dump());
+                    Log::Error("{}: physics \"ignoreCollisions\" entry {} must be a pair of layers", source, JsonText::Excerpt(pair));
                     continue;
                 }
                 const int a = ReadLayer(settings, pair[0], source);
@@ -90,6 +98,15 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
                 if (a >= 0 && b >= 0) settings.SetLayersCollide(a, b, false);
             }
         }
+    }
+    if (auto material = section.find("defaultMaterial"); material != section.end()) {
+        auto read = std::make_shared<PhysicsMaterial>();
+        read->SetName("Default");
+        const size_t errors = JsonFieldReader::Read(*read, *material, std::string(source), "physics defaultMaterial");
+        if (!material->is_object() || errors > 0 || !read->Valid())
+            Log::Error("{}: physics \"defaultMaterial\" cannot be used; the built-in default material is used", source);
+        else
+            settings.defaultMaterial = std::move(read);
     }
     return settings;
 }

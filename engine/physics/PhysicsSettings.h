@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/physics/PhysicsMaterial.h"
+
 #include <nlohmann/json.hpp>
 
 #include <glm/glm.hpp>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,15 +18,17 @@ namespace engine::physics {
 // the "physics" section of content/ProjectSettings.json:
 //   {"gravity": [0, -9.81, 0],
 //    "layers": {"8": "Ball", "9": "Player"},
-//    "ignoreCollisions": [["Ball", "Player"], [9, 9]]}
+//    "ignoreCollisions": [["Ball", "Player"], [9, 9]],
+//    "defaultMaterial": {"dynamicFriction": 0.6, "staticFriction": 0.6, "bounciness": 0}}
 // Layers 0 to 5 carry their usual names unless the file renames them. Every pair of layers
-// collides unless listed.
+// collides unless listed. The default material is the surface of every collider that names no
+// usable material of its own.
 class PhysicsSettings {
 public:
     static constexpr int kLayerCount = 32;
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
-    PhysicsSettings() {
+    PhysicsSettings() : defaultMaterial(MakeDefaultMaterial()) {
         masks_.fill(kAllLayers);
         names_[0] = "Default";
         names_[1] = "TransparentFX";
@@ -40,6 +45,8 @@ public:
 
     glm::vec3 gravity{0.f, -9.81f, 0.f};
     bool queriesHitTriggers = true;
+    // Never null.
+    std::shared_ptr<const PhysicsMaterial> defaultMaterial;
 
     // Empty for a layer without a name (or out of range).
     std::string LayerName(int layer) const { return IsValidLayer(layer) ? names_[layer] : std::string(); }
@@ -71,6 +78,7 @@ public:
     static bool IsValidLayer(int layer) { return layer >= 0 && layer < kLayerCount; }
 
 private:
+    static std::shared_ptr<const PhysicsMaterial> MakeDefaultMaterial();
     std::array<std::string, kLayerCount> names_;
     std::array<uint32_t, kLayerCount> masks_;
 };

@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -17,6 +18,7 @@ void RegisterPhysicsTypes() {
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::Register<CharacterJoint>("CharacterJoint");
     ComponentRegistry::Register<HingeJoint>("HingeJoint");
+    ComponentRegistry::RegisterAsset<PhysicsMaterial>(PhysicsMaterial::kTypeName);
 }
 
 }  // namespace engine

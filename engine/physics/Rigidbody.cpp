@@ -35,6 +35,7 @@ void Rigidbody::Fields(FieldVisitor& v) {
     v.Field("useGravity", useGravity_);
     v.Field("isKinematic", isKinematic_);
     v.Field("constraints", constraints_);
+    v.Field("collisionDetectionMode", collisionDetectionMode_, {"Discrete", "Continuous"});
 }
 
 void Rigidbody::OnEnable() {
@@ -117,6 +118,17 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     if (constraints_ == constraints) return;
     constraints_ = constraints;
+    Changed();
+}
+
+void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
+    if (mode != CollisionDetectionMode::Discrete && mode != CollisionDetectionMode::Continuous) {
+        Log::Error("Rigidbody on '{}': collision detection mode {} is not Discrete (0) or Continuous (1); it is ignored",
+                   GetGameObject().Name(), static_cast<int>(mode));
+        return;
+    }
+    if (collisionDetectionMode_ == mode) return;
+    collisionDetectionMode_ = mode;
     Changed();
 }
 

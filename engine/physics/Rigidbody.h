@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/physics/CollisionDetectionMode.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
@@ -44,6 +45,9 @@ public:
     void SetIsKinematic(bool kinematic);
     RigidbodyConstraints Constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints);
+    // Discrete unless the template asks for "Continuous" (field "collisionDetectionMode").
+    CollisionDetectionMode GetCollisionDetectionMode() const { return collisionDetectionMode_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode mode);
 
     glm::vec3 Velocity() const;
     void SetVelocity(const glm::vec3& velocity);
@@ -79,6 +83,7 @@ private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    CollisionDetectionMode collisionDetectionMode_ = CollisionDetectionMode::Discrete;
     std::optional<glm::vec3> customGravity_;
 };
 

@@ -1,11 +1,10 @@
 #include "ui/shop/ShopWindow.h"
 
-#include "engine/ui/RectTransform.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Instantiate.h"
 #include "engine/di/Container.h"
@@ -118,10 +117,14 @@ void ShopWindow::Awake() {
     }
     _shop = SkinPreview::Shop();
     if (auto* statistics = StatisticsManager::Instance()) _userProfileModel = statistics->UserProfileModel();
-    if (auto* button = BuyCoins.Get()) {
-        if (auto* rect = button->GetGameObject().GetComponent<engine::ui::RectTransform>())
-            beginBuyCoinsButtonLocalPosition = glm::vec3(rect->AnchoredPosition(), 0.f);
-    }
+    if (auto* button = BuyCoins.Get()) beginBuyCoinsButtonLocalPosition = LayoutPosition(button->GetTransform());
+}
+
+glm::vec3 ShopWindow::LayoutPosition(const engine::Transform& transform) {
+    // A UI object is placed by its rectangle; its plain local position is not what the layout reads.
+    if (const auto* rect = transform.GetGameObject().GetComponent<engine::ui::RectTransform>())
+        return glm::vec3(rect->AnchoredPosition(), 0.f);
+    return transform.LocalPosition();
 }
 
 bool ShopWindow::IsCategoryGuidAvailable() const { return !engine::PlayerPrefs::HasKey(kCategoryGuidKey); }
@@ -439,15 +442,22 @@ void ShopWindow::DrawCategoryInterface() {
 void ShopWindow::MoveBuyCoins(float x) {
     auto* button = BuyCoins.Get();
     if (!button) return;
-    // A UI object is placed by its rect, which the UI layout reads; its plain transform is not.
-    engine::Ref<engine::ui::RectTransform> target(button->GetGameObject().GetComponent<engine::ui::RectTransform>());
-    if (!target) return;
-    engine::TweenManager::To([target] { return target ? target->AnchoredPosition().x : 0.f; },
-                             [target](float value) {
+    engine::Ref<engine::Transform> target(&button->GetTransform());
+    auto* rect = button->GetGameObject().GetComponent<engine::ui::RectTransform>();
+    engine::Ref<engine::ui::RectTransform> targetRect(rect);
+    engine::TweenManager::To([target] { return target ? LayoutPosition(*target).x : 0.f; },
+                             [target, targetRect, hasRect = rect != nullptr](float value) {
+                                 if (hasRect) {
+                                     if (!targetRect) return;
+                                     glm::vec2 p = targetRect->AnchoredPosition();
+                                     p.x = value;
+                                     targetRect->SetAnchoredPosition(p);
+                                     return;
+                                 }
                                  if (!target) return;
-                                 glm::vec2 p = target->AnchoredPosition();
+                                 glm::vec3 p = target->LocalPosition();
                                  p.x = value;
-                                 target->SetAnchoredPosition(p);
+                                 target->SetLocalPosition(p);
                              },
                              x, animationInfo.duration)
         .SetEase(animationInfo.curve)
@@ -476,10 +486,7 @@ void ShopWindow::UpdateButtons() {
             MoveBuyCoins(beginBuyCoinsButtonLocalPosition.x);
         } else {
             SetActive(CoinsUnlockSkin.Get(), false);
-            if (auto* center = centerTransform.Get()) {
-                if (auto* rect = center->GetGameObject().GetComponent<engine::ui::RectTransform>())
-                    MoveBuyCoins(rect->AnchoredPosition().x);
-            }
+            if (auto* center = centerTransform.Get()) MoveBuyCoins(LayoutPosition(*center).x);
         }
     }
     if (category == Category::BuyWithAds) {
@@ -557,7 +564,6 @@ void ShopWindow::OnBuyForAds() {
 }
 
 void ShopWindow::OnChooseButtonClicked(bool isHumanButton) {
-    if (isHumanShop == isHumanButton) return;
     isHumanShop = isHumanButton;
     BuildContent();
 }

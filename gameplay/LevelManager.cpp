@@ -298,17 +298,31 @@ void LevelManager::ClaimReward(bool isLose, bool isSkip) {
     }
     const StatisticsManager* statistics = StatisticsManager::Instance();
 
-    // 1. The first daily reward.
+    // 1. The first daily reward. One that cannot be shown (a calendar already open) does not
+    // end the chain: it goes on with the steps after it.
     if (LastCompletedLevel() >= levelForDailyReward && statistics && statistics->LastDailyOpenTime().empty()) {
         Step("daily");
-        popups->ShowDailyPopup([self, next] {
-            if (!self) return;
+        auto refused = std::make_shared<bool>(false);
+        const bool shown = popups->ShowDailyPopup([self, next, refused] {
+            if (!self || *refused) return;
             const StatisticsManager* s = StatisticsManager::Instance();
             if (s && s->IsRateUsUpdatedUser() && self->TryShowRateUs()) return;
             next();
         });
-        return;
+        if (shown) return;
+        *refused = true;
     }
+    ClaimRewardAfterDaily(isLose, isSkip);
+}
+
+void LevelManager::ClaimRewardAfterDaily(bool isLose, bool isSkip) {
+    engine::Ref<LevelManager> self(this);
+    PopupManager* popups = PopupManager::Instance();
+    auto next = [self] {
+        if (!self) return;
+        self->Step("next level");
+        self->CreateNewLevel();
+    };
     // 2. Rate us.
     if (TryShowRateUs()) return;
     // 3. A skipped level goes straight on.
@@ -342,16 +356,20 @@ bool LevelManager::TryShowRateUs() {
     if (!popups) return false;
     engine::Ref<LevelManager> self(this);
     Step("rate us");
-    const bool shown = popups->ShowRateUs([self] {
-        if (!self) return;
+    auto refused = std::make_shared<bool>(false);
+    const bool shown = popups->ShowRateUs([self, refused] {
+        if (!self || *refused) return;
         self->Step("next level");
         self->CreateNewLevel();
     });
-    // Only a rate popup that really opened counts as shown; a refused one is asked again later.
-    if (shown) {
-        engine::PlayerPrefs::SetInt(SHOW_RATE_US, 1);
-        isNeedShowRateUs_ = false;
+    // Only a rate popup that really opened counts as shown; a refused one is asked again later,
+    // and the chain goes on with its next step.
+    if (!shown) {
+        *refused = true;
+        return false;
     }
+    engine::PlayerPrefs::SetInt(SHOW_RATE_US, 1);
+    isNeedShowRateUs_ = false;
     return true;
 }
 

@@ -133,6 +133,8 @@ private:
     void HandToLevel(const std::vector<Stage*>& stages, LevelType levelType);
     bool FindGenerator();
     void Step(const std::string& name);
+    // The chain from its rate-us step on.
+    void ClaimRewardAfterDaily(bool isLose, bool isSkip);
     bool TryShowRateUs();
     bool TryShowGiftPopup();
     void FinalStep();

@@ -137,6 +137,7 @@ def main():
         "gdprURL": "",
         "m_requestTimeout": 3,
         "m_requestTryCount": 3,
+        "m_maxReplyBytes": 4096,
         "TermsOfUseURL": "",
         "PrivacyPolicyURL": "",
         "TermsOfUseURLQuintaro": "",

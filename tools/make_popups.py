@@ -79,7 +79,7 @@ def prize_popup():
         node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], active=False),
         node("CoinReward", [rect((400, 200), (0, 200)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
-        button("Open", "", pos=(0, -350), children=[
+        button("Open", "", pos=(0, -350), extra=[{"type": "AdsButton"}], children=[
             node("Video", [rect((100, 100), (-140, 0)), image("UI/Sprites/Video")]),
             node("RightText", [rect((260, 100), (60, 0)), text("OPEN", 54)]),
             node("CenterText", [rect((420, 100)), text("OPEN", 54)])]),

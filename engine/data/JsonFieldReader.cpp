@@ -1,6 +1,7 @@
 #include "engine/data/JsonFieldReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/JsonConvert.h"
 #include "engine/data/ObjectPath.h"
 #include "engine/data/Overloaded.h"
@@ -56,7 +57,7 @@ void JsonFieldReader::Fail(const std::string& path, std::string_view problem) {
 
 void JsonFieldReader::WrongType(const std::string& path, std::string_view expected, const json& found) {
     Fail(path, fmt::format("expected {}, found {} ({}); keeping the default", expected, JsonConvert::TypeOf(found),
-                           found.dump()));
+                           JsonText::Excerpt(found)));
 }
 
 void JsonFieldReader::Read(const json& value, const std::string& path, const FieldSlot& slot) {

@@ -1,6 +1,9 @@
 #include "engine/data/JsonFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
+
+#include <fmt/format.h>
 
 #include <fstream>
 #include <iterator>
@@ -15,12 +18,10 @@ std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& file, 
         return std::nullopt;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("Malformed {} file '{}': {}", what, file.string(), e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    auto value = JsonText::TryParse(text, fmt::format("{} file '{}'", what, file.string()), error);
+    if (!value) Log::Error("Malformed {} file '{}': {}", what, file.string(), error);
+    return value;
 }
 
 }  // namespace engine

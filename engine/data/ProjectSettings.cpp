@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/Content.h"
 
 #include <filesystem>
@@ -27,7 +28,7 @@ bool ProjectSettings::Load() {
     for (auto& [type, value] : orders->items()) {
         int order = 0;
         if (!JsonConvert::ToInt(value, order)) {
-            Log::Error("{}: execution order of '{}' must be an integer, found {}", file.string(), type, value.dump());
+            Log::Error("{}: execution order of '{}' must be an integer, found {}", file.string(), type, JsonText::Excerpt(value));
             continue;
         }
         ExecutionOrder::Set(type, order);

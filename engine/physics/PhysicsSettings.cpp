@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/JsonConvert.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
@@ -21,7 +22,7 @@ int ReadLayer(const PhysicsSettings& settings, const nlohmann::json& value, std:
         const int layer = settings.NameToLayer(value.get<std::string>());
         if (layer >= 0) return layer;
     }
-    Log::Error("{}: physics layer {} is not a layer number (0 to 31) or a layer name", source, value.dump());
+    Log::Error("{}: physics layer {} is not a layer number (0 to 31) or a layer name", source, JsonText::Excerpt(value));
     return -1;
 }
 
@@ -55,7 +56,7 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
             std::isfinite(value.z))
             settings.gravity = value;
         else
-            Log::Error("{}: physics \"gravity\" must be three finite numbers, found {}", source, gravity->dump());
+            Log::Error("{}: physics \"gravity\" must be three finite numbers, found {}", source, JsonText::Excerpt(*gravity));
     }
     if (auto hits = section.find("queriesHitTriggers"); hits != section.end()) {
         if (hits->is_boolean()) settings.queriesHitTriggers = hits->get<bool>();
@@ -76,7 +77,7 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
                 }
                 if (!IsValidLayer(layer) || !name.is_string()) {
                     Log::Error("{}: physics layer entry \"{}\": {} must map a number 0 to 31 to a name", source, key,
-                               name.dump());
+                               JsonText::Excerpt(name));
                     continue;
                 }
                 settings.SetLayerName(layer, name.get<std::string>());
@@ -89,7 +90,7 @@ PhysicsSettings PhysicsSettings::FromJson(const nlohmann::json& section, std::st
         } else {
             for (auto& pair : *ignored) {
                 if (!pair.is_array() || pair.size() != 2) {
-                    Log::Error("{}: physics \"ignoreCollisions\" entry {} must be a pair of layers", source, pair.dump());
+                    Log::Error("{}: physics \"ignoreCollisions\" entry {} must be a pair of layers", source, JsonText::Excerpt(pair));
                     continue;
                 }
                 const int a = ReadLayer(settings, pair[0], source);

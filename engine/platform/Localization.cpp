@@ -1,8 +1,10 @@
 #include "engine/platform/Localization.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/Content.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -59,8 +61,8 @@ bool Localization::LoadFromString(std::string_view json, std::string_view source
     Table& t = Current();
     t.loaded = true;
 
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("languages") || !root["languages"].is_array() ||
+    const nlohmann::json root = JsonText::Parse(json, fmt::format("Localization file {}", sourceName)).value_or(nlohmann::json());
+    if (!root.is_object() || !root.contains("languages") || !root["languages"].is_array() ||
         !root.contains("terms") || !root["terms"].is_object()) {
         Log::Error("Localization file {} is not a terms table (needs \"languages\" and \"terms\"); "
                    "terms answer their own names",

@@ -12,6 +12,11 @@ void MemoryPreferences::DeleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
+std::map<std::string, MemoryPreferences::Value, std::less<>> MemoryPreferences::Values() const {
+    std::lock_guard lock(mutex_);
+    return values_;
+}
+
 void MemoryPreferences::DeleteAll() {
     std::lock_guard lock(mutex_);
     values_.clear();

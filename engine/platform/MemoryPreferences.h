@@ -27,8 +27,11 @@ public:
 
     size_t Count() const;
 
-private:
     using Value = std::variant<int, float, std::string>;
+    // Every key with its value, in key order.
+    std::map<std::string, Value, std::less<>> Values() const;
+
+private:
     template <class T>
     T Read(std::string_view key, T defaultValue) const;
     void Write(std::string_view key, Value value);

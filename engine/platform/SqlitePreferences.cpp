@@ -1,6 +1,7 @@
 #include "engine/platform/SqlitePreferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Overloaded.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -12,6 +13,9 @@
 #include <limits>
 #include <set>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -55,6 +59,7 @@ const char* KeyData(std::string_view key) { return key.data() ? key.data() : "";
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {
+    MatchSideFilesToTheFile();
     std::string error;
     const OpenResult first = TryOpen(error);
     if (first == OpenResult::Ok) return;
@@ -94,11 +99,16 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
     const char* why = first == OpenResult::Locked ? "is locked by another process" : "cannot be opened for writing";
     std::string readError;
     if (first != OpenResult::Locked && TryOpenReadOnly(readError) == OpenResult::Ok) {
-        Log::Error("Preferences file {} {} ({}); left it as it is and read it read-only: "
-                   "changes in this run are kept in memory and not saved",
-                   path_, why, error);
+        Log::Error("Progress is not being saved: preferences file {} {} ({}). It is left as it is and read "
+                   "read-only; the game goes on from this run's changes, kept in memory, and tries to save them "
+                   "again every {:g} s",
+                   path_, why, error, kRetrySeconds);
         mode_ = Mode::ReadOnly;
         memory_ = std::make_unique<MemoryPreferences>();
+        retry_ = true;
+        told_ = true;
+        nextRetry_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(kRetrySeconds));
         return;
     }
     Close();
@@ -108,7 +118,25 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
     UseMemory();
 }
 
-SqlitePreferences::~SqlitePreferences() { Close(); }
+SqlitePreferences::~SqlitePreferences() {
+    {
+        std::lock_guard lock(mutex_);
+        if (memory_ && retry_ && !TrySaveAgainLocked()) {
+            Log::Error("Preferences file {} still cannot be written: the progress of this run is not saved", path_);
+        }
+    }
+    Close();
+}
+
+bool SqlitePreferences::IsPersistent() const {
+    std::lock_guard lock(mutex_);
+    return mode_ == Mode::ReadWrite && !memory_;
+}
+
+bool SqlitePreferences::TrySaveAgain() {
+    std::lock_guard lock(mutex_);
+    return TrySaveAgainLocked();
+}
 
 SqlitePreferences::OpenResult SqlitePreferences::TryOpen(std::string& error) {
     std::error_code ec;
@@ -125,6 +153,11 @@ SqlitePreferences::OpenResult SqlitePreferences::TryOpen(std::string& error) {
     bool needsTable = false;
     const OpenResult schema = CheckSchema(error, needsTable);
     if (schema != OpenResult::Ok) return schema;
+    // SQLite opens a file it may not write (mode 444, another owner's) read-only without a word.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file may only be read";
+        return OpenResult::Failed;
+    }
 
     sqlite3_stmt* statement = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &statement, nullptr);
@@ -282,13 +315,165 @@ std::string SqlitePreferences::MoveAside() {
     return target;
 }
 
+void SqlitePreferences::MatchSideFilesToTheFile() const {
+    // SQLite makes its side files with the file's mode: those made while the file could only be
+    // read stay read-only after the file is made writable again, and would keep every later open
+    // from writing. Only regular side files of our own user are touched.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::perms mode = fs::status(path_, ec).permissions();
+    if (ec || (mode & fs::perms::owner_write) == fs::perms::none) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = path_ + suffix;
+        struct stat info {};
+        if (lstat(side.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+        if (fs::status(side, ec).permissions() != mode) fs::permissions(side, mode, ec);
+    }
+}
+
 void SqlitePreferences::UseMemory() {
     mode_ = Mode::Memory;
     memory_ = std::make_unique<MemoryPreferences>();
 }
 
 bool SqlitePreferences::ReadsFile(std::string_view key) const {
-    return mode_ == Mode::ReadOnly && !fileWiped_ && !deletedFromFile_.contains(key) && !memory_->HasKey(key);
+    return mode_ != Mode::Memory && select_ && !fileWiped_ && !deletedFromFile_.contains(key) && !memory_->HasKey(key);
+}
+
+void SqlitePreferences::Record(std::string_view key, std::optional<MemoryPreferences::Value> value, bool all) {
+    if (transactionOpen_) transactionChanges_.push_back({std::string(key), std::move(value), all});
+}
+
+void SqlitePreferences::ApplyToMemory(std::string_view key, const std::optional<MemoryPreferences::Value>& value,
+                                      bool all) {
+    if (all) {
+        memory_->DeleteAll();
+        deletedFromFile_.clear();
+        fileWiped_ = true;
+    } else if (!value) {
+        memory_->DeleteKey(key);
+        deletedFromFile_.emplace(key);
+    } else {
+        std::visit(Overloaded{[&](int v) { memory_->SetInt(key, v); }, [&](float v) { memory_->SetFloat(key, v); },
+                              [&](const std::string& v) { memory_->SetString(key, v); }},
+                   *value);
+    }
+}
+
+void SqlitePreferences::KeepInMemory(const std::string& why) {
+    if (!memory_) memory_ = std::make_unique<MemoryPreferences>();
+    if (transactionOpen_) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        transactionOpen_ = false;
+        for (const Change& change : transactionChanges_) ApplyToMemory(change.key, change.value, change.all);
+    }
+    transactionChanges_.clear();
+    retry_ = true;
+    nextRetry_ = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kRetrySeconds));
+    if (told_) return;
+    told_ = true;
+    Log::Error("Progress is not being saved: preferences file {} cannot be written ({}). The game goes on from this "
+               "run's changes, kept in memory, and tries to save them again every {:g} s",
+               path_, why, kRetrySeconds);
+}
+
+void SqlitePreferences::AbsorbFile() {
+    if (fileWiped_ || !db_) return;
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM preferences", -1, &all, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
+                                  static_cast<size_t>(sqlite3_column_bytes(all, 0)));
+            if (deletedFromFile_.contains(key) || memory_->HasKey(key)) continue;
+            const int type = sqlite3_column_int(all, 1);
+            if (type == kTypeInt) {
+                memory_->SetInt(key, sqlite3_column_int(all, 2));
+            } else if (type == kTypeFloat) {
+                memory_->SetFloat(key, sqlite3_column_type(all, 2) == SQLITE_NULL
+                                           ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(sqlite3_column_double(all, 2)));
+            } else if (type == kTypeString && sqlite3_column_type(all, 2) == SQLITE_TEXT) {
+                memory_->SetString(key, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(all, 2)),
+                                                         static_cast<size_t>(sqlite3_column_bytes(all, 2))));
+            }
+        }
+    }
+    sqlite3_finalize(all);
+    // Memory now holds the whole store: written back, it replaces what the file holds.
+    deletedFromFile_.clear();
+    fileWiped_ = true;
+}
+
+bool SqlitePreferences::FlushKept() {
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    auto step = [this](sqlite3_stmt* statement) {
+        const bool done = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+        return done;
+    };
+    bool ok = !fileWiped_ || step(deleteAll_);
+    for (const std::string& key : deletedFromFile_) {
+        if (!ok) break;
+        sqlite3_bind_text(delete_, 1, KeyData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        ok = step(delete_);
+    }
+    for (const auto& [key, value] : memory_->Values()) {
+        if (!ok) break;
+        sqlite3_bind_text(upsert_, 1, KeyData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+        std::visit(Overloaded{[&](int v) {
+                                  sqlite3_bind_int(upsert_, 2, kTypeInt);
+                                  sqlite3_bind_int(upsert_, 3, v);
+                              },
+                              [&](float v) {
+                                  sqlite3_bind_int(upsert_, 2, kTypeFloat);
+                                  sqlite3_bind_double(upsert_, 3, v);
+                              },
+                              [&](const std::string& v) {
+                                  sqlite3_bind_int(upsert_, 2, kTypeString);
+                                  sqlite3_bind_text(upsert_, 3, KeyData(v), static_cast<int>(v.size()), SQLITE_STATIC);
+                              }},
+                   value);
+        ok = step(upsert_);
+    }
+    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    memory_.reset();
+    deletedFromFile_.clear();
+    fileWiped_ = false;
+    told_ = false;
+    Log::Info("Preferences file {} can be written again: the progress of this run is saved", path_);
+    return true;
+}
+
+void SqlitePreferences::RetryWhenDue() {
+    if (!retry_ || transactionDepth_ > 0 || std::chrono::steady_clock::now() < nextRetry_) return;
+    TrySaveAgainLocked();
+}
+
+bool SqlitePreferences::TrySaveAgainLocked() {
+    if (!memory_) return mode_ == Mode::ReadWrite;
+    if (!retry_ || transactionDepth_ > 0) return false;
+    nextRetry_ = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kRetrySeconds));
+    if (mode_ == Mode::ReadWrite) return FlushKept();
+    // The file was opened read-only (or not at all after an earlier try): memory takes over the
+    // whole store before the handle is swapped for one that may write.
+    if (mode_ == Mode::ReadOnly) AbsorbFile();
+    Close();
+    MatchSideFilesToTheFile();
+    std::string error;
+    if (TryOpen(error) != OpenResult::Ok) {
+        Log::Debug("Preferences file {} still cannot be opened for writing ({})", path_, error);
+        Close();
+        mode_ = Mode::Memory;
+        return false;
+    }
+    mode_ = Mode::ReadWrite;
+    return FlushKept();
 }
 
 bool SqlitePreferences::Exec(const char* sql, const char* what) {
@@ -299,7 +484,7 @@ bool SqlitePreferences::Exec(const char* sql, const char* what) {
 
 void SqlitePreferences::BeginTransaction() {
     std::lock_guard lock(mutex_);
-    if (transactionDepth_++ > 0 || mode_ != Mode::ReadWrite) return;
+    if (transactionDepth_++ > 0 || mode_ != Mode::ReadWrite || memory_) return;
     // Immediate, so that a file locked by another writer shows here and not at the commit.
     transactionOpen_ = Exec("BEGIN IMMEDIATE", "begin a transaction; its writes are stored one by one");
 }
@@ -310,11 +495,17 @@ void SqlitePreferences::EndTransaction() {
         Log::Error("Preferences file {}: a transaction ended that never began", path_);
         return;
     }
-    if (--transactionDepth_ > 0 || !transactionOpen_) return;
-    transactionOpen_ = false;
-    if (!Exec("COMMIT", "commit a transaction; its writes are lost")) {
-        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", "roll back a failed transaction");
+    if (--transactionDepth_ > 0) return;
+    if (!transactionOpen_) {
+        if (memory_) RetryWhenDue();  // writes kept in memory wait for the scope's end
+        return;
     }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        KeepInMemory(fmt::format("could not commit: {}", sqlite3_errmsg(db_)));
+        return;
+    }
+    transactionOpen_ = false;
+    transactionChanges_.clear();
 }
 
 bool SqlitePreferences::StepWithKey(sqlite3_stmt* statement, std::string_view key, const char* what) const {
@@ -330,15 +521,34 @@ bool SqlitePreferences::StepWithKey(sqlite3_stmt* statement, std::string_view ke
 
 void SqlitePreferences::Finish(sqlite3_stmt* statement) const { sqlite3_reset(statement); }
 
-void SqlitePreferences::Upsert(std::string_view key, int type, const char* what, auto&& bindValue) {
+bool SqlitePreferences::Upsert(std::string_view key, int type, auto&& bindValue) {
     sqlite3_bind_text(upsert_, 1, KeyData(key), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int(upsert_, 2, type);
     bindValue(upsert_);
     const int rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) {
-        Log::Error("Preferences file {}: could not {} '{}' ({})", path_, what, Log::Clip(key), sqlite3_errmsg(db_));
-    }
     sqlite3_reset(upsert_);
+    return rc == SQLITE_DONE;
+}
+
+void SqlitePreferences::Write(std::string_view key, MemoryPreferences::Value value) {
+    if (memory_) {
+        ApplyToMemory(key, value, false);
+        RetryWhenDue();
+        return;
+    }
+    Record(key, value);
+    const bool written = std::visit(
+        Overloaded{[&](int v) { return Upsert(key, kTypeInt, [v](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, v); }); },
+                   [&](float v) { return Upsert(key, kTypeFloat, [v](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, v); }); },
+                   [&](const std::string& v) {
+                       return Upsert(key, kTypeString, [&v](sqlite3_stmt* s) {
+                           sqlite3_bind_text(s, 3, KeyData(v), static_cast<int>(v.size()), SQLITE_STATIC);
+                       });
+                   }},
+        value);
+    if (written) return;
+    KeepInMemory(fmt::format("could not write '{}': {}", Log::Clip(key), sqlite3_errmsg(db_)));
+    ApplyToMemory(key, value, false);
 }
 
 bool SqlitePreferences::HasKey(std::string_view key) const {
@@ -352,25 +562,32 @@ bool SqlitePreferences::HasKey(std::string_view key) const {
 void SqlitePreferences::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
     if (memory_) {
-        memory_->DeleteKey(key);
-        if (mode_ == Mode::ReadOnly) deletedFromFile_.emplace(key);
+        ApplyToMemory(key, std::nullopt, false);
+        RetryWhenDue();
         return;
     }
-    StepWithKey(delete_, key, "delete");
+    Record(key, std::nullopt);
+    sqlite3_bind_text(delete_, 1, KeyData(key), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(delete_);
+    sqlite3_reset(delete_);
+    if (rc == SQLITE_DONE) return;
+    KeepInMemory(fmt::format("could not delete '{}': {}", Log::Clip(key), sqlite3_errmsg(db_)));
+    ApplyToMemory(key, std::nullopt, false);
 }
 
 void SqlitePreferences::DeleteAll() {
     std::lock_guard lock(mutex_);
     if (memory_) {
-        memory_->DeleteAll();
-        deletedFromFile_.clear();
-        fileWiped_ = true;
+        ApplyToMemory({}, std::nullopt, true);
+        RetryWhenDue();
         return;
     }
-    if (sqlite3_step(deleteAll_) != SQLITE_DONE) {
-        Log::Error("Preferences file {}: could not delete all keys ({})", path_, sqlite3_errmsg(db_));
-    }
+    Record({}, std::nullopt, true);
+    const int rc = sqlite3_step(deleteAll_);
     sqlite3_reset(deleteAll_);
+    if (rc == SQLITE_DONE) return;
+    KeepInMemory(fmt::format("could not delete all keys: {}", sqlite3_errmsg(db_)));
+    ApplyToMemory({}, std::nullopt, true);
 }
 
 int SqlitePreferences::GetInt(std::string_view key, int defaultValue) const {
@@ -420,22 +637,17 @@ std::string SqlitePreferences::GetString(std::string_view key, std::string_view 
 
 void SqlitePreferences::SetInt(std::string_view key, int value) {
     std::lock_guard lock(mutex_);
-    if (memory_) return memory_->SetInt(key, value);
-    Upsert(key, kTypeInt, "write", [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+    Write(key, value);
 }
 
 void SqlitePreferences::SetFloat(std::string_view key, float value) {
     std::lock_guard lock(mutex_);
-    if (memory_) return memory_->SetFloat(key, value);
-    Upsert(key, kTypeFloat, "write", [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+    Write(key, value);
 }
 
 void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
-    if (memory_) return memory_->SetString(key, value);
-    Upsert(key, kTypeString, "write", [value](sqlite3_stmt* s) {
-        sqlite3_bind_text(s, 3, KeyData(value), static_cast<int>(value.size()), SQLITE_STATIC);
-    });
+    Write(key, std::string(value));
 }
 
 }  // namespace engine

@@ -3,10 +3,13 @@
 #include "engine/platform/IPreferencesBackend.h"
 #include "engine/platform/MemoryPreferences.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -19,10 +22,15 @@ namespace engine {
 //
 // Only a file that SQLite reports as damaged or not a database is logged, renamed to
 // "<name>.corrupt-<timestamp>" and replaced by an empty store. Any other failure to open it
-// (locked by another process, no file handle left, a full disk, a read-only folder, a stray
-// side file, a database of another schema) leaves the file as it is: the run then reads it
+// (locked by another process, no file handle left, a full disk, a read-only file or folder, a
+// stray side file, a database of another schema) leaves the file as it is: the run then reads it
 // read-only when it can, keeping its own changes in memory, and otherwise lives in memory.
-// Either way the file is never written in that run.
+//
+// A write that fails later in the run (a full disk, a file made read-only) is kept the same
+// way: the run goes on reading the values it meant to write. Either way the log says once that
+// progress is not being saved and why, and the store tries again every kRetrySeconds (when
+// something is written) and when it closes; once a try succeeds, every kept change is written
+// in one transaction. Nothing is ever retried over a file another process holds locked.
 class SqlitePreferences : public IPreferencesBackend {
 public:
     explicit SqlitePreferences(std::string path);
@@ -30,9 +38,13 @@ public:
     SqlitePreferences(const SqlitePreferences&) = delete;
     SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
+    static constexpr double kRetrySeconds = 10.0;
+
     const std::string& Path() const { return path_; }
     // Whether writes reach the file.
-    bool IsPersistent() const { return mode_ == Mode::ReadWrite; }
+    bool IsPersistent() const;
+    // Tries at once to write what this run keeps in memory; whether everything is on file now.
+    bool TrySaveAgain();
     // Whether the file's values are read while this run's changes stay in memory.
     bool IsReadOnly() const { return mode_ == Mode::ReadOnly; }
 
@@ -66,15 +78,29 @@ private:
     // Renames the file (and its WAL side files) aside; returns the new name, empty on failure.
     std::string MoveAside();
     void UseMemory();
-    // In read-only mode, whether a key still answers from the file: not written, deleted or
-    // wiped in this run.
+    void MatchSideFilesToTheFile() const;
+    // While changes are kept in memory over the file, whether a key still answers from the
+    // file: not written, deleted or wiped in this run.
     bool ReadsFile(std::string_view key) const;
+    // A write to the file failed: from now on changes are kept in memory (with the writes of
+    // the open transaction, which is rolled back), and the log says so once.
+    void KeepInMemory(const std::string& why);
+    // Copies every value the file still answers for into memory, so memory holds the whole store.
+    void AbsorbFile();
+    // Writes every change kept in memory in one transaction; false (and nothing changed) on failure.
+    bool FlushKept();
+    void RetryWhenDue();
+    bool TrySaveAgainLocked();
+    // Records a change made inside an open transaction, to keep it if the transaction fails.
+    void Record(std::string_view key, std::optional<MemoryPreferences::Value> value, bool all = false);
+    void ApplyToMemory(std::string_view key, const std::optional<MemoryPreferences::Value>& value, bool all);
     bool Exec(const char* sql, const char* what);
 
     // Binds the key to a cached statement, steps it once and answers whether a row came back.
     // The statement is left un-reset when a row came back, so the caller can read it.
     bool StepWithKey(sqlite3_stmt* statement, std::string_view key, const char* what) const;
-    void Upsert(std::string_view key, int type, const char* what, auto&& bindValue);
+    bool Upsert(std::string_view key, int type, auto&& bindValue);
+    void Write(std::string_view key, MemoryPreferences::Value value);
     void Finish(sqlite3_stmt* statement) const;
 
     std::string path_;
@@ -91,6 +117,17 @@ private:
     bool fileWiped_ = false;
     int transactionDepth_ = 0;
     bool transactionOpen_ = false;
+    // The writes of the open transaction: a key and its value, none for a delete, `all` for a wipe.
+    struct Change {
+        std::string key;
+        std::optional<MemoryPreferences::Value> value;
+        bool all = false;
+    };
+    std::vector<Change> transactionChanges_;
+    // Whether the file may be tried again for writing (not when another process locks it).
+    bool retry_ = false;
+    bool told_ = false;  // the log has been told that progress is not being saved
+    std::chrono::steady_clock::time_point nextRetry_{};
     mutable std::mutex mutex_;
 };
 

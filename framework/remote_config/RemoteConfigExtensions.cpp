@@ -10,7 +10,7 @@ bool RemoteConfigExtensions::SetJson(RemoteConfig& config, const std::string& ke
         if (!field.Attribute || field.Name() != key) continue;
         std::any value;
         if (!field.Attribute->TryParse(text, value)) {
-            engine::Log::Warning("Remote value '{}' for '{}' of {} could not be parsed; the field keeps its value", text,
+            engine::Log::Warning("Remote value '{}' for '{}' of {} could not be parsed; the field keeps its value", engine::Log::Clip(text),
                                  key, config.Name());
             continue;
         }

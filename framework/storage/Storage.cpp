@@ -1,8 +1,11 @@
 #include "framework/storage/Storage.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/storage/PersistentTypes.h"
+
+#include <fmt/format.h>
 
 #include <exception>
 #include <stdexcept>
@@ -42,7 +45,10 @@ engine::rx::Observable<bool> Storage::Load(IPersistence& object, const std::stri
         const std::string text = engine::PlayerPrefs::GetString(key, "");
         auto current = object.Persistence();
         if (!current) throw std::runtime_error("the object holds no value to load into");
-        const nlohmann::json j = nlohmann::json::parse(text);
+        std::string error;
+        const auto parsed = engine::JsonText::TryParse(text, fmt::format("saved value '{}'", key), error);
+        if (!parsed) throw std::runtime_error("the stored text is " + error);
+        const nlohmann::json& j = *parsed;
         if (!j.is_object()) throw std::runtime_error("the stored text is not a JSON object");
         auto loaded = PersistentTypes::Create(current->TypeName());
         loaded->Read(j);

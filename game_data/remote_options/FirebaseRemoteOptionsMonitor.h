@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/core/Subscription.h"
 #include "game_data/remote_options/FirebaseService.h"
 #include "game_data/remote_options/IOptionsMonitor.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -88,11 +90,13 @@ public:
             } else if constexpr (std::is_same_v<V, std::vector<uint8_t>>) {
                 value = remote.ByteArrayValue();
             } else {
-                auto json = nlohmann::json::parse(remote.StringValue(), nullptr, false);
-                if (json.is_discarded()) {
-                    engine::Log::Error("Remote option {} is not valid JSON; keeping its value", name);
+                std::string error;
+                auto parsed = engine::JsonText::TryParse(remote.StringValue(), fmt::format("remote option {}", name), error);
+                if (!parsed) {
+                    engine::Log::Error("Remote option {} is {}; keeping its value", name, error);
                     return;
                 }
+                auto& json = *parsed;
                 try {
                     value = json.template get<V>();
                 } catch (const std::exception& e) {

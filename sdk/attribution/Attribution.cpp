@@ -1,6 +1,7 @@
 #include "sdk/attribution/Attribution.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HttpClient.h"
 #include "sdk/attribution/IStoreLinkReceiver.h"
@@ -59,9 +60,10 @@ void Attribution::StartSdk() {
 void Attribution::SendEvent(const std::string& name, TextMap values) { events_.push_back({name, std::move(values)}); }
 
 nlohmann::json Attribution::CallbackStringToDictionary(const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return nlohmann::json::object();
-    return json;
+    std::string error;
+    auto json = engine::JsonText::TryParse(text, "attribution callback", error);
+    if (!json || !json->is_object()) return nlohmann::json::object();
+    return std::move(*json);
 }
 
 void Attribution::AFLog(const std::string& tag, const std::string& text) { sdkLog_.emplace_back(tag, text); }

@@ -1,9 +1,11 @@
 #include "sdk/common/SettingsFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/platform/Content.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -15,9 +17,12 @@ nlohmann::json ReadSettingsFields(const std::string& path) {
         engine::Log::Error("Settings file {} cannot be read; using defaults", path);
         return nlohmann::json::object();
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("Settings file {} is not a JSON object; using defaults", path);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    nlohmann::json json = engine::JsonText::TryParse(text, "Settings file " + path, error).value_or(nlohmann::json());
+    if (!json.is_object()) {
+        engine::Log::Error("Settings file {} is not a JSON object{}; using defaults", path,
+                           error.empty() ? std::string() : " (" + error + ")");
         return nlohmann::json::object();
     }
     if (json.contains("fields")) {

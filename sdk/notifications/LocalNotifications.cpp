@@ -1,11 +1,14 @@
 #include "sdk/notifications/LocalNotifications.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 
 #include <nlohmann/json.hpp>
+
+#include <iterator>
 
 #include <algorithm>
 #include <filesystem>
@@ -109,8 +112,9 @@ void LocalNotifications::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     std::ifstream in(path, std::ios::binary);
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("pending") || !json["pending"].is_array()) {
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const nlohmann::json json = engine::JsonText::Parse(text, "Local notifications " + path).value_or(nlohmann::json());
+    if (!json.is_object() || !json.contains("pending") || !json["pending"].is_array()) {
         std::filesystem::rename(path, path + ".corrupt", ec);
         engine::Log::Error("Local notifications: {} is damaged; moved aside, no notification is pending", path);
         return;

@@ -1,6 +1,7 @@
 #include "sdk/productanalytics/ProductAnalytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -147,12 +149,15 @@ void ProductAnalytics::SendBatch() {
     request.headers.Set("Content-Type", "application/json");
     request.body = body.dump();
     request.timeoutSeconds = settings_.timeoutSeconds;
+    request.maxBodyBytes = static_cast<size_t>(settings_.maxReplyBytes);
     inFlight_ = true;
     flushSoon_ = false;
     std::weak_ptr<int> alive = alive_;
     engine::HttpClient::Send(std::move(request), [this, alive, lastSequence, count](const engine::HttpResponse& r) {
         if (alive.expired()) return;
-        OnAnswer(lastSequence, count, r.statusCode, r.IsSuccess(), r.error.empty() ? r.statusLine : r.error);
+        // A 2xx status took the batch, however long the page that came with it.
+        const bool taken = r.IsSuccess() || (r.bodyTooLarge && r.statusCode >= 200 && r.statusCode < 300);
+        OnAnswer(lastSequence, count, r.statusCode, taken, r.error.empty() ? r.statusLine : r.error);
     });
 }
 
@@ -192,8 +197,9 @@ void ProductAnalytics::LoadQueue() {
         return;
     }
     std::ifstream in(path, std::ios::binary);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    const bool valid = !json.is_discarded() && json.is_object() && json.value("installId", nlohmann::json()).is_string() &&
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::json json = engine::JsonText::Parse(text, "Product analytics queue " + path).value_or(nlohmann::json());
+    const bool valid = json.is_object() && json.value("installId", nlohmann::json()).is_string() &&
                        json.contains("events") && json["events"].is_array();
     if (!valid) {
         const std::string aside = path + ".corrupt";

@@ -69,7 +69,7 @@ bool ConfigValue::TryParseDouble(const std::string& text, double& out) {
 bool ConfigValue::BooleanValue() const {
     bool value = false;
     if (!TryParseBool(text_, value)) {
-        engine::Log::Warning("Remote config value \"{}\" of \"{}\" is not a boolean; reading false", text_, key_);
+        engine::Log::Warning("Remote config value \"{}\" of \"{}\" is not a boolean; reading false", engine::Log::Clip(text_), key_);
         return false;
     }
     return value;
@@ -83,14 +83,14 @@ int64_t ConfigValue::LongValue() const {
     if (TryParseDouble(text_, real) && std::trunc(real) == real && std::fabs(real) < 9.2e18) {
         return static_cast<int64_t>(real);
     }
-    engine::Log::Warning("Remote config value \"{}\" of \"{}\" is not an integer; reading 0", text_, key_);
+    engine::Log::Warning("Remote config value \"{}\" of \"{}\" is not an integer; reading 0", engine::Log::Clip(text_), key_);
     return 0;
 }
 
 double ConfigValue::DoubleValue() const {
     double value = 0.0;
     if (!TryParseDouble(text_, value)) {
-        engine::Log::Warning("Remote config value \"{}\" of \"{}\" is not a number; reading 0", text_, key_);
+        engine::Log::Warning("Remote config value \"{}\" of \"{}\" is not a number; reading 0", engine::Log::Clip(text_), key_);
         return 0.0;
     }
     return value;

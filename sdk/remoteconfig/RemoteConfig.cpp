@@ -2,12 +2,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HttpClient.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <iterator>
 
 #include <fstream>
 #include <sstream>
@@ -117,14 +120,17 @@ void RemoteConfig::FetchFromFile(std::function<void(TaskStatus)> done) {
 
 bool RemoteConfig::ParseValues(const std::string& text, const std::string& sourceName,
                                std::map<std::string, std::string>& out) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("Remote config values from {} are not a JSON object", sourceName);
+    std::string error;
+    std::optional<nlohmann::json> parsed = engine::JsonText::TryParse(text, "Remote config values from " + sourceName, error);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Error("Remote config values from {} are not a JSON object{}", sourceName,
+                           error.empty() ? std::string() : ": " + error);
         return false;
     }
     // The service's own reply shape wraps the values in "entries".
-    if (json.size() == 1 && json.contains("entries") && json["entries"].is_object()) json = json["entries"];
-    for (auto& [key, value] : json.items()) {
+    const nlohmann::json* values = &*parsed;
+    if (parsed->size() == 1 && parsed->contains("entries") && (*parsed)["entries"].is_object()) values = &(*parsed)["entries"];
+    for (auto& [key, value] : values->items()) {
         if (value.is_string()) {
             out[key] = value.get<std::string>();
         } else if (value.is_null()) {
@@ -212,11 +218,22 @@ void RemoteConfig::FetchFromUrl(std::function<void(TaskStatus)> done) {
         engine::HttpRequest request;
         request.url = settings_.url;
         request.timeoutSeconds = settings_.timeoutSeconds;
+        request.maxBodyBytes = static_cast<size_t>(settings_.maxReplyBytes);
         engine::HttpClient::Send(std::move(request), [this, alive, done](const engine::HttpResponse& response) {
             if (alive.expired()) return;
             if (!response.IsSuccess()) {
-                engine::Log::Warning("Remote config fetch from {} failed: {} {}", settings_.url, response.statusCode,
-                                     response.error);
+                if (response.bodyTooLarge) {
+                    engine::Log::Error("Remote config fetch: the configuration document is longer than {} bytes; refused",
+                                       settings_.maxReplyBytes);
+                } else if (response.statusCode >= 400) {
+                    engine::Log::Error("Remote config fetch: the service answered status {}", response.statusCode);
+                } else if (response.result == engine::HttpResult::Timeout ||
+                           response.result == engine::HttpResult::ProtocolError) {
+                    engine::Log::Error("Remote config fetch: the reply is refused: {}", engine::Log::Clip(response.error, 120));
+                } else {
+                    engine::Log::Warning("Remote config fetch from {} failed: {}", engine::Log::Clip(settings_.url, 120),
+                                         engine::Log::Clip(response.error, 120));
+                }
                 CompleteFetch(false, {}, done);
                 return;
             }

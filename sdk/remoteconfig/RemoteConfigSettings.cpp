@@ -1,8 +1,11 @@
 #include "sdk/remoteconfig/RemoteConfigSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
+
+#include <iterator>
 
 #include <fstream>
 
@@ -39,6 +42,7 @@ RemoteConfigSettings RemoteConfigSettings::FromJson(const nlohmann::json& docume
     Read(json, "valuesFile", s.valuesFile, isString, sourceName);
     Read(json, "url", s.url, isString, sourceName);
     Read(json, "timeoutSeconds", s.timeoutSeconds, isNumber, sourceName);
+    Read(json, "maxReplyBytes", s.maxReplyBytes, isNumber, sourceName);
     Read(json, "fetchDelaySeconds", s.fetchDelaySeconds, isNumber, sourceName);
     Read(json, "failFetch", s.failFetch, isBool, sourceName);
     std::string status;
@@ -58,9 +62,14 @@ RemoteConfigSettings RemoteConfigSettings::FromJson(const nlohmann::json& docume
         engine::Log::Error("{}: timeoutSeconds {} is not positive; using 10", sourceName, s.timeoutSeconds);
         s.timeoutSeconds = 10.f;
     }
+    if (s.maxReplyBytes <= 0) {
+        engine::Log::Error("{}: maxReplyBytes {} is not positive; using {}", sourceName, s.maxReplyBytes,
+                           RemoteConfigSettings::kDefaultMaxReplyBytes);
+        s.maxReplyBytes = RemoteConfigSettings::kDefaultMaxReplyBytes;
+    }
     for (auto& [key, value] : json.items()) {
-        static const char* known[] = {"valuesFile", "url", "timeoutSeconds", "fetchDelaySeconds", "failFetch",
-                                      "dependencyStatus"};
+        static const char* known[] = {"valuesFile", "url", "timeoutSeconds", "maxReplyBytes", "fetchDelaySeconds",
+                                      "failFetch", "dependencyStatus"};
         bool found = false;
         for (auto* k : known) found = found || key == k;
         if (!found) engine::Log::Warning("{}: unknown remote config setting \"{}\" ignored", sourceName, key);
@@ -74,12 +83,14 @@ RemoteConfigSettings RemoteConfigSettings::LoadFile(const std::string& path) {
         engine::Log::Error("Remote config settings file {} cannot be read; using defaults", path);
         return {};
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        engine::Log::Error("Remote config settings file {} is not valid JSON; using defaults", path);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    auto json = engine::JsonText::TryParse(text, "Remote config settings file " + path, error);
+    if (!json) {
+        engine::Log::Error("Remote config settings file {} is {}; using defaults", path, error);
         return {};
     }
-    return FromJson(json, path);
+    return FromJson(*json, path);
 }
 
 std::string RemoteConfigSettings::DefaultPath() { return ResourcesDir() + "/Sdk/RemoteConfigSettings.asset"; }

@@ -1,8 +1,10 @@
 #include "services/ads/ApplovinAdConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/FieldVisitor.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Orvik::Ads::Applovin {
@@ -39,8 +41,8 @@ void ReadKey(const nlohmann::json& json, const char* name, Orvik::Core::Ads::Cro
 }  // namespace
 
 void ApplovinAdConfig::SetKeys(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    const nlohmann::json json = engine::JsonText::Parse(text, "ApplovinAdConfig keys").value_or(nlohmann::json());
+    if (!json.is_object()) {
         engine::Log::Error("ApplovinAdConfig: the keys are not a JSON object; nothing changed");
         return;
     }

@@ -1,5 +1,7 @@
 #include "services/crosspromo/RemoteConfigModel.h"
 
+#include "engine/data/JsonText.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -7,11 +9,12 @@ namespace Vantreo::RemoteConfig::Model {
 
 std::optional<RemoteConfigModel> RemoteConfigModel::Parse(std::string_view text, std::string& error) {
     error.clear();
-    auto root = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
+    std::optional<nlohmann::ordered_json> parsed = engine::JsonText::ParseOrdered(text, "cross-promotion configuration");
+    if (!parsed) {
         error = "the document is not JSON";
         return std::nullopt;
     }
+    nlohmann::ordered_json& root = *parsed;
     if (!root.is_object()) {
         error = "the document is not a JSON object";
         return std::nullopt;

@@ -27,7 +27,9 @@ void FirebaseEventsHandler::Start() {
             auto it = issue.find(key);
             return it == issue.end() ? std::string() : it->second;
         };
-        m_affectedParameters.push_back({value("parameter_name"), value("received_value"), value("applied_value")});
+        // A received value can be anything the server sent; the log and the report take its start.
+        m_affectedParameters.push_back({value("parameter_name"), engine::Log::Clip(value("received_value"), 200),
+                                        engine::Log::Clip(value("applied_value"), 200)});
     });
     updated_ = manager->EventOnConfigUpdated.Subscribe([this](bool isTimeOut) { OnConfigUpdated(isTimeOut); });
 }

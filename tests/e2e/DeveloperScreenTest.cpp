@@ -200,6 +200,9 @@ TEST_F(DeveloperScreenTest, ResetWipesTheSaveAndNothingOfItSurvivesTheRestartOrT
     Model().UpdateWallet<Shop::Impl::CoinCurrency>(777.f);
     Model().UpdateWallet<Shop::Impl::KeyCurrency>(2.f);
     StatisticsManager::Instance()->SetLastCompletedLevel(12);
+    // Today's daily reward claimed, so the menu that comes back does not offer it over the screen.
+    StatisticsManager::Instance()->SetLastDailyOpenTime(
+        std::to_string(StatisticsManager::ToBinary(engine::Platform::WallClock().LocalNow())));
     LevelManager::Instance()->SetLastCompletedChallenge(3);
     engine::PlayerPrefs::SetString("dev_marker", "old");
     DebugScreen* screen = Open();

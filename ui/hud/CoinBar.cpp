@@ -45,9 +45,15 @@ void CoinBar::OnDestroy() {
     engine::TweenManager::Kill(static_cast<const void*>(this));
 }
 
-void CoinBar::Show() { SlideTo(beginXPosition); }
+void CoinBar::Show() {
+    shown_ = true;
+    SlideTo(beginXPosition);
+}
 
-void CoinBar::Hide() { SlideTo(beginXPosition + xOffset); }
+void CoinBar::Hide() {
+    shown_ = false;
+    SlideTo(beginXPosition + xOffset);
+}
 
 void CoinBar::CoinCollected() {
     engine::TweenManager::Kill(static_cast<const void*>(this));

@@ -27,6 +27,8 @@ public:
     void Show();
     void Hide();
     void CoinCollected();
+    // Whether the bar was last asked to show (it may still be sliding).
+    bool IsShown() const { return shown_; }
 
     // Where flying coins land: the centre of the coin image in canvas space (screen pixels).
     glm::vec3 CoinPosition() const;
@@ -50,5 +52,6 @@ private:
     void Redraw();
 
     float beginXPosition = 0.f;
+    bool shown_ = true;
     engine::Subscription walletUpdated_;
 };

@@ -45,6 +45,7 @@ void KeyBar::OnDestroy() {
 void KeyBar::Show() {
     if (!isShowAvailable) return;
     isHideAvailable = true;
+    shown_ = true;
     engine::TweenManager::Kill(static_cast<const void*>(this));
     FadeBackTo(1.f);
     for (auto& key : keys) {
@@ -55,6 +56,7 @@ void KeyBar::Show() {
 void KeyBar::Hide() {
     if (!isHideAvailable) return;
     isShowAvailable = true;
+    shown_ = false;
     engine::TweenManager::Kill(static_cast<const void*>(this));
     FadeBackTo(0.f);
     for (auto& key : keys) {

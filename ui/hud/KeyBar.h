@@ -25,6 +25,8 @@ public:
     void Hide();
     // Every slot empty: the keys of a chest turn are spent.
     void EmptyAll();
+    // Whether the bar was last shown and not hidden since.
+    bool IsShown() const { return shown_; }
 
     // Editor settings.
     std::vector<engine::Ref<KeyImage>> keys;
@@ -43,5 +45,6 @@ private:
 
     bool isShowAvailable = false;
     bool isHideAvailable = false;
+    bool shown_ = false;
     std::vector<engine::Subscription> subscriptions_;
 };

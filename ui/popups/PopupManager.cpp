@@ -199,6 +199,13 @@ bool PopupManager::IsDailyPopupAvailable() const {
     return LocalDay(now.time) > LocalDay(*claimed + now.utcOffset);
 }
 
+bool PopupManager::TakeMenuDailyOffer() {
+    const int64_t today = LocalDay(engine::Platform::WallClock().LocalNow().time);
+    if (menuDailyOfferDay_ == today) return false;
+    menuDailyOfferDay_ = today;
+    return true;
+}
+
 void PopupManager::Fields(engine::FieldVisitor& v) {
     v.Field("popupTemplates", popupTemplates);
     v.Field("popupTransform", popupTransform);

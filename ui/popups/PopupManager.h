@@ -12,8 +12,8 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -75,9 +75,10 @@ public:
     std::vector<engine::ResourceRef<engine::GameObject>> popupTemplates;
     engine::Ref<engine::Transform> popupTransform;
 
-    // True the first time only: the menu offers a due daily reward on its first showing of a run,
-    // not each time it comes back (it would cover whatever screen the player opened next).
-    bool TakeMenuDailyOffer() { return !std::exchange(menuDailyOffered_, true); }
+    // True once per local calendar day: the menu offers a due daily reward the first time it
+    // shows on a day, not each time it comes back that day (it would cover whatever screen the
+    // player opened next); a run that goes on past midnight offers the next day's reward.
+    bool TakeMenuDailyOffer();
 
 private:
     struct ActivePopup {
@@ -99,5 +100,6 @@ private:
     std::weak_ptr<void> containerAlive_;
     PopupType lastType_ = PopupType::GameKey;
     std::any lastInfo_;
-    bool menuDailyOffered_ = false;
+    // The local day (days since the clock's epoch) of the menu's last offer.
+    std::optional<int64_t> menuDailyOfferDay_;
 };

@@ -102,6 +102,7 @@ public:
 private:
     void ChoosePrize();
     void Reveal();
+    void ShowCoinBar();
     void GrowIn(engine::GameObject* object);
 
     std::shared_ptr<Orvik::Core::Platform::Interfaces::IAds> m_ads;
@@ -114,5 +115,7 @@ private:
     bool isRewardAvailable = false;
     bool isLeaving_ = false;
     bool purchasePending_ = false;
+    // The box put the coin bar away and has not brought it back yet.
+    bool coinBarHidden_ = false;
     std::vector<engine::Subscription> buttons_;
 };

@@ -99,8 +99,8 @@ void UiManager::Awake() {
         HideKeyBar();
         NeedHideCoinBar();
     }));
-    subscriptions_.push_back(MenuScreen::OnOpenShop.Subscribe([this] { HideCurrentAndShow(ScreenType::Shop, ShopWindowInfo{}); }));
-    subscriptions_.push_back(Ui::Screens::Shop::ShopWindow::OnBackClicked.Subscribe([this] { HideCurrentAndShow(ScreenType::Menu); }));
+    subscriptions_.push_back(MenuScreen::OnOpenShop.Subscribe([this] { OnOpenShop(); }));
+    subscriptions_.push_back(Ui::Screens::Shop::ShopWindow::OnBackClicked.Subscribe([this] { OnShopBackClicked(); }));
     subscriptions_.push_back(PopupManager::OnPopupShow.Subscribe([this] { OnPopupShow(); }));
     subscriptions_.push_back(BasePopup::OnPopupHide.Subscribe([this] { OnPopupHide(); }));
     CreateBars();
@@ -142,6 +142,14 @@ void UiManager::NeedShowCoinBar() {
 
 void UiManager::NeedHideCoinBar() {
     if (coinBar_) coinBar_->Hide();
+}
+
+void UiManager::RestoreCoinBar() {
+    const BaseScreen* current = currentScreen_.Get();
+    const ScreenType type = current ? current->GetScreenType() : requested_;
+    if (std::find(needShowCoinsScreenTypes.begin(), needShowCoinsScreenTypes.end(), type) != needShowCoinsScreenTypes.end()) {
+        NeedShowCoinBar();
+    }
 }
 
 void UiManager::ShowKeyBar() {
@@ -197,7 +205,10 @@ void UiManager::Start() {
     HideCurrentAndShow(ScreenType::Menu);
 }
 
+void UiManager::OnApplicationQuit() { PayFlyingCoins(); }
+
 void UiManager::OnDestroy() {
+    PayFlyingCoins();
     engine::TweenManager::Kill(static_cast<const void*>(this));
     TouchManager::EnableInput(static_cast<const void*>(this));
     subscriptions_.clear();
@@ -306,6 +317,19 @@ void UiManager::OnChallengeStart() {
 }
 
 void UiManager::OnChallengeClose() { HideCurrentAndShow(ScreenType::Menu); }
+
+void UiManager::OnOpenShop() {
+    // Neither the level's stage bar nor the skip video belongs over the shop.
+    HideAndForgetStageBar();
+    SetSkipButtonVisible(false);
+    HideCurrentAndShow(ScreenType::Shop, ShopWindowInfo{true});
+}
+
+void UiManager::OnShopBackClicked() {
+    if (const LevelManager* levels = LevelManager::Instance()) ShowStageBar(levels->CurrentLevelType(), ChallengeType::None);
+    if (isNeedSkip_) SetSkipButtonVisible(true);
+    HideCurrentAndShow(ScreenType::Menu);
+}
 
 void UiManager::After(float seconds, std::function<void()> then) {
     engine::Ref<UiManager> self(this);
@@ -419,10 +443,11 @@ void UiManager::OnLevelCreated(const std::vector<Stage*>& stages) {
     OnUiForCreatedLevelCreated.Raise(stages);
 }
 
-namespace {
-// What one coin flight has paid so far; shared by its routine and its coins, so every share is
-// paid exactly once, whoever gets there first.
-struct CoinFlight {
+// What one coin flight has paid so far; shared by its routine, its coins and the manager, so every
+// share is paid exactly once, whoever gets there first. The profile is taken when the flight
+// starts: at quit the statistics that hand it out may be gone before the flight's owner.
+struct UiManager::CoinFlight {
+    std::shared_ptr<Profile::IUserProfileModel> profile;
     std::vector<int> shares;
     std::vector<bool> paid;
     std::vector<bool> launched;
@@ -433,8 +458,10 @@ struct CoinFlight {
     void Pay(size_t i) {
         if (i >= shares.size() || paid[i]) return;
         paid[i] = true;
-        const StatisticsManager* statistics = StatisticsManager::Instance();
-        auto profile = statistics ? statistics->UserProfileModel() : nullptr;
+        if (!profile) {
+            const StatisticsManager* statistics = StatisticsManager::Instance();
+            if (statistics) profile = statistics->UserProfileModel();
+        }
         if (!profile) {
             engine::Log::Error("UiManager: no player profile; {} coins of a reward are lost", shares[i]);
             return;
@@ -451,10 +478,18 @@ struct CoinFlight {
     }
 };
 
+void UiManager::PayFlyingCoins() {
+    for (auto& weak : flights_) {
+        if (auto flight = weak.lock()) flight->PayAll();
+    }
+    flights_.clear();
+}
+
+namespace {
 // Ends with the routine, however it ends: what was not paid is paid, the lock goes, and coins
 // that never took off go back.
 struct CoinFlightGuard {
-    std::shared_ptr<CoinFlight> flight;
+    std::shared_ptr<UiManager::CoinFlight> flight;
     ~CoinFlightGuard() {
         flight->PayAll();
         flight->Release();
@@ -481,6 +516,9 @@ engine::Routine UiManager::StartCoinAnimation(CoinAnimationInfo info, int reward
                                               std::function<void(int)> onStartFly, const engine::GameObject* coinTemplate) {
     engine::Ref<UiManager> self(this);
     auto flight = std::make_shared<CoinFlight>();
+    if (const StatisticsManager* statistics = StatisticsManager::Instance()) flight->profile = statistics->UserProfileModel();
+    std::erase_if(flights_, [](const std::weak_ptr<CoinFlight>& f) { return f.expired(); });
+    flights_.push_back(flight);
     flight->shares = CoinShares::Split(reward, info.animationsCoinsCount);
     flight->paid.assign(flight->shares.size(), false);
     flight->launched.assign(flight->shares.size(), false);

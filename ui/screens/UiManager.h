@@ -62,6 +62,10 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Whatever ends the run, every share of a claimed reward still in flight is paid first.
+    void OnApplicationQuit() override;
+    // The bookkeeping of one coin flight (UiManager.cpp).
+    struct CoinFlight;
 
     // The one screen switch. Returns false when the type has no usable template (nothing
     // changes then) and when that screen is already current.
@@ -75,6 +79,9 @@ public:
     void OnRestartNew();
     void OnChallengeStart();
     void OnChallengeClose();
+    // The menu's shop button and the shop's way back.
+    void OnOpenShop();
+    void OnShopBackClicked();
     // The coin flight of a reward, run by the caller as a routine on its own component: the
     // reward is split over `animationsCoinsCount` coins (the shares add up to the reward), each
     // pays its share into the wallet when it lands in the coin bar, and `callback` runs
@@ -95,6 +102,9 @@ public:
     std::shared_ptr<Shop::IShopItem> InstagramCharacter() const;
     void NeedShowCoinBar();
     void NeedHideCoinBar();
+    // Shows the coin bar again when the current screen is one that shows it (after a popup put
+    // it away).
+    void RestoreCoinBar();
     void SHOW_TEST_SCREEN(int type) { HideCurrentAndShow(static_cast<ScreenType>(type)); }
 
     // The screen shown or being hidden; null at start and after a switch to a screen without
@@ -185,6 +195,8 @@ private:
     bool isNeedStageBar_ = false;
     int loseLevelCount_ = 0;
     engine::Ref<CoinBar> coinBar_;
+    std::vector<std::weak_ptr<CoinFlight>> flights_;
+    void PayFlyingCoins();
     engine::Ref<KeyBar> keyBar_;
     engine::Ref<StagesBar> currentBar_;
     engine::Container* container_ = nullptr;

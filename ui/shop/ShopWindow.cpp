@@ -4,6 +4,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Instantiate.h"
 #include "engine/di/Container.h"
@@ -116,7 +117,14 @@ void ShopWindow::Awake() {
     }
     _shop = SkinPreview::Shop();
     if (auto* statistics = StatisticsManager::Instance()) _userProfileModel = statistics->UserProfileModel();
-    if (auto* button = BuyCoins.Get()) beginBuyCoinsButtonLocalPosition = button->GetTransform().LocalPosition();
+    if (auto* button = BuyCoins.Get()) beginBuyCoinsButtonLocalPosition = LayoutPosition(button->GetTransform());
+}
+
+glm::vec3 ShopWindow::LayoutPosition(const engine::Transform& transform) {
+    // A UI object is placed by its rectangle; its plain local position is not what the layout reads.
+    if (const auto* rect = transform.GetGameObject().GetComponent<engine::ui::RectTransform>())
+        return glm::vec3(rect->AnchoredPosition(), 0.f);
+    return transform.LocalPosition();
 }
 
 bool ShopWindow::IsCategoryGuidAvailable() const { return !engine::PlayerPrefs::HasKey(kCategoryGuidKey); }
@@ -435,8 +443,17 @@ void ShopWindow::MoveBuyCoins(float x) {
     auto* button = BuyCoins.Get();
     if (!button) return;
     engine::Ref<engine::Transform> target(&button->GetTransform());
-    engine::TweenManager::To([target] { return target ? target->LocalPosition().x : 0.f; },
-                             [target](float value) {
+    auto* rect = button->GetGameObject().GetComponent<engine::ui::RectTransform>();
+    engine::Ref<engine::ui::RectTransform> targetRect(rect);
+    engine::TweenManager::To([target] { return target ? LayoutPosition(*target).x : 0.f; },
+                             [target, targetRect, hasRect = rect != nullptr](float value) {
+                                 if (hasRect) {
+                                     if (!targetRect) return;
+                                     glm::vec2 p = targetRect->AnchoredPosition();
+                                     p.x = value;
+                                     targetRect->SetAnchoredPosition(p);
+                                     return;
+                                 }
                                  if (!target) return;
                                  glm::vec3 p = target->LocalPosition();
                                  p.x = value;
@@ -469,7 +486,7 @@ void ShopWindow::UpdateButtons() {
             MoveBuyCoins(beginBuyCoinsButtonLocalPosition.x);
         } else {
             SetActive(CoinsUnlockSkin.Get(), false);
-            if (auto* center = centerTransform.Get()) MoveBuyCoins(center->LocalPosition().x);
+            if (auto* center = centerTransform.Get()) MoveBuyCoins(LayoutPosition(*center).x);
         }
     }
     if (category == Category::BuyWithAds) {
@@ -547,7 +564,6 @@ void ShopWindow::OnBuyForAds() {
 }
 
 void ShopWindow::OnChooseButtonClicked(bool isHumanButton) {
-    if (isHumanShop == isHumanButton) return;
     isHumanShop = isHumanButton;
     BuildContent();
 }

@@ -129,6 +129,8 @@ private:
     Category PageCategory(int page) const;
     ShopListElement* TileOf(const Item& skin) const;
     void MoveBuyCoins(float x);
+    // Where a transform sits for the UI layout: a rectangle's anchored position, else its local position.
+    static glm::vec3 LayoutPosition(const engine::Transform& transform);
     void GoToPage(int page);
     void Unlocked(const std::string& inventoryId);
     void ClearPages();

@@ -2,7 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/TemplateLoader.h"
+#include "engine/platform/Localization.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +94,128 @@ TEST_F(NestingLimitTest, ASceneNestedPastTheLimitIsRefused) {
     EXPECT_EQ(engine::TemplateLoader::LoadObjects("Deep.scene", document), nullptr);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Deep.scene"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "nested deeper than"));
+}
+
+
+// Text `depth` levels deep: arrays within arrays around `leaf`.
+std::string Arrays(int depth, const std::string& leaf = "1") {
+    return std::string(size_t(depth), '[') + leaf + std::string(size_t(depth), ']');
+}
+
+TEST(JsonTextTest, CountsDepthInOnePassWithoutCountingBracketsInStrings) {
+    struct Case {
+        const char* text;
+        int depth;
+    };
+    const Case cases[] = {
+        {"1", 0},
+        {"[]", 1},
+        {R"({"a": [1, {"b": []}], "c": {}})", 4},
+        {R"(["[[[[", "\"]]"])", 1},  // brackets and an escaped quote inside strings
+        {"[[[]][[[]]]]", 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::JsonText::Depth(c.text), c.depth) << c.text;
+}
+
+TEST(JsonTextTest, RefusesTextPastTheDepthLimitBeforeParsingIt) {
+    constexpr int kMax = engine::JsonText::kMaxDepth;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", Arrays(kMax), true},
+        {"arrays one past", Arrays(kMax + 1), false},
+        {"objects one past", [] {
+             std::string t;
+             for (int i = 0; i <= kMax; ++i) t += R"({"k":)";
+             return t + "1" + std::string(size_t(kMax + 1), '}');
+         }(), false},
+        // The remote-configuration reply that crashed every start.
+        {"a reply 100,000 deep", R"({"entries":{"k":)" + Arrays(100000) + "}}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ScopedLogCapture log;
+        auto value = engine::JsonText::Parse(c.text, "test reply");
+        EXPECT_EQ(value.has_value(), c.parses);
+        auto ordered = engine::JsonText::ParseOrdered(c.text, "test reply");
+        EXPECT_EQ(ordered.has_value(), c.parses);
+        if (c.parses) {
+            EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
+            nlohmann::json copy = *value;  // a copy and a dump walk every level
+            EXPECT_FALSE(copy.dump().empty());
+        } else {
+            EXPECT_EQ(log->Count(engine::LogLevel::Error, "test reply: nested deeper than 512 levels"), 2u);
+        }
+    }
+}
+
+TEST(JsonTextTest, ARepeatedKeyIsNamedInAWarningAndTheLastOneStands) {
+    engine::ScopedLogCapture log;
+    auto value = engine::JsonText::Parse(R"({"price": 100, "inner": {"price": 1}, "price": 250})", "goods.json");
+    ASSERT_TRUE(value);
+    EXPECT_EQ((*value)["price"], 250);
+    EXPECT_EQ(log->Count(engine::LogLevel::Warning, "goods.json: key \"price\" appears twice"), 1u)
+        << "the same key in a nested object is no repeat";
+}
+
+TEST_F(NestingLimitTest, EveryEngineReaderRefusesJsonPastTheLimitNamingItsSource) {
+    constexpr int kMax = engine::JsonText::kMaxDepth;
+    // A template's own levels around a field value: root object, components, component, fields.
+    constexpr int kTemplateLevels = 4;
+    auto templateWith = [](const std::string& value) {
+        return R"({"name": "Deep", "components": [{"type": "AllFields", "fields": {"m_curve": )" + value + "}}]}";
+    };
+    auto terms = [](const std::string& value) {
+        return R"({"languages": ["English"], "terms": {"Hello": )" + value + "}}";
+    };
+    struct Case {
+        const char* name;
+        std::string file;  // under the content root
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"TemplateAtTheLimit", "Resources/AtLimit.prefab", templateWith(Arrays(kMax - kTemplateLevels)), true},
+        {"TemplateOnePast", "Resources/OnePast.prefab", templateWith(Arrays(kMax - kTemplateLevels + 1)), false},
+        {"TemplateValue100000Deep", "Resources/VeryDeep.prefab", templateWith(Arrays(100000)), false},
+        {"TermsOnePast", "terms.json", terms(Arrays(kMax)), false},
+        {"Terms100000Deep", "terms.json", terms(Arrays(100000)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.file, c.text);
+        engine::ScopedLogCapture log;
+        bool loaded = false;
+        std::string source;
+        if (c.file.starts_with("Resources/")) {
+            const std::string name = c.file.substr(10, c.file.size() - 10 - 7);
+            loaded = engine::Instantiate(name) != nullptr;
+            source = name + ".prefab";
+        } else {
+            loaded = engine::Localization::LoadFromString(c.text, "terms.json");
+            source = "terms.json";
+        }
+        EXPECT_EQ(loaded, c.loads);
+        if (c.loads) {
+            EXPECT_EQ(log->Count(engine::LogLevel::Error), 0u);
+        } else {
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "nested deeper than 512 levels"));
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, source));
+        }
+    }
+}
+
+TEST_F(NestingLimitTest, AWrongTypeMessageEchoesOnlyTheStartOfTheValue) {
+    // A long value where a number belongs: the error quotes its start, not the whole of it.
+    const std::string huge = "[\"" + std::string(200000, '7') + "\"]";
+    Write("Resources/Wrong.prefab", R"({"name": "W", "components": [{"type": "AllFields", "fields": {"m_int": )" + huge + "}}]}");
+    engine::ScopedLogCapture log;
+    ASSERT_TRUE(engine::Instantiate("Wrong"));
+    ASSERT_EQ(log->Count(engine::LogLevel::Error, "m_int"), 1u);
+    for (const auto& record : log->Records()) EXPECT_LT(record.message.size(), 400u) << "the whole value echoed";
 }
 
 }  // namespace

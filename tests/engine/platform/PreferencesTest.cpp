@@ -427,6 +427,125 @@ INSTANTIATE_TEST_SUITE_P(
         IntactFileCase{"ReadOnlyFolder", MakeFolderReadOnly, NoLimit, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Ways a store that was saving stops taking writes, and whether it can take them again.
+struct UnwritableCase {
+    const char* name;
+    // In the parent, on the saved file, before the child opens it.
+    void (*prepare)(const std::string& path);
+    // In the child, before it opens the file.
+    void (*become)();
+    // In the child, after the file is open and before the play.
+    void (*breakStore)();
+    // In the child once the play is over, or null when nothing can mend the store.
+    void (*mend)(const std::string& path);
+};
+
+constexpr uid_t kNobody = 65534;
+
+// A file nobody but its owner may write, in a folder everyone may: as root, the child plays as
+// another user, since root's writes are not stopped by a file's mode.
+void ReadOnlyForOthers(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::permissions(fs::path(path).parent_path(), fs::perms::all);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+void ReadOnlyOwnedByThePlayer(const std::string& path) {
+    ReadOnlyForOthers(path);
+    if (geteuid() == 0) (void)!chown(path.c_str(), kNobody, kNobody);
+}
+void PlayAsAnotherUser() {
+    if (geteuid() == 0) (void)!(setgid(kNobody) || setuid(kNobody));
+}
+void MakeWritable(const std::string& path) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+void FillTheDisk() {
+    // No file may grow, the journal included: a full disk, as even root meets it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+void FreeTheDisk(const std::string&) {
+    const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+void Nothing() {}
+
+class SqlitePreferencesUnwritableTest : public ::testing::TestWithParam<UnwritableCase> {};
+
+// A store that cannot take the run's writes keeps them: the run reads back what it meant to
+// write (so a level won stays won), the log says once that progress is not being saved, the file
+// keeps what it held, and once the store can be written again every kept change reaches it.
+TEST_P(SqlitePreferencesUnwritableTest, KeepsTheRunGoingFromMemoryAndSavesWhenItCan) {
+    const UnwritableCase& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder.File("prefs.db");
+    {
+        SqlitePreferences prefs(path);
+        ASSERT_TRUE(prefs.IsPersistent());
+        prefs.SetInt("LastCompletedLevel", 4);
+        prefs.SetInt("player_coins_count", 250);
+        prefs.SetString("current_skin", "zombie_id");
+    }
+    if (c.prepare) c.prepare(path);
+    const std::string report = InChild([&] {
+        ScopedLogCapture log;
+        Log::Info("child opens the saved file");
+        c.become();
+        SqlitePreferences prefs(path);
+        const bool openedPersistent = prefs.IsPersistent();
+        c.breakStore();
+        for (int level = 5; level <= 100; ++level) prefs.SetInt("LastCompletedLevel", level);
+        {
+            PreferencesTransaction together;
+            prefs.SetInt("player_coins_count", 300);
+            prefs.SetFloat("volume", 0.5f);
+        }
+        prefs.DeleteKey("current_skin");
+        std::string out = fmt::format("level={} coins={} volume={} skin={} persistent={} told={}",
+                                      prefs.GetInt("LastCompletedLevel"), prefs.GetInt("player_coins_count"),
+                                      prefs.GetFloat("volume"), prefs.HasKey("current_skin"), prefs.IsPersistent(),
+                                      log->Count(LogLevel::Error, "Progress is not being saved"));
+        if (c.mend) {
+            c.mend(path);
+            out += fmt::format(" saved={}", prefs.TrySaveAgain());
+        }
+        return fmt::format("{} | opened persistent={} errors={}", out, openedPersistent,
+                           log->Count(LogLevel::Error));
+    });
+    ASSERT_NE(report, "died");
+    const bool opensReadOnly = c.breakStore == Nothing;
+    std::string expected = "level=100 coins=300 volume=0.5 skin=false persistent=false told=1";
+    if (c.mend) expected += " saved=true";
+    expected += fmt::format(" | opened persistent={} errors=1", !opensReadOnly);
+    EXPECT_EQ(report, expected);
+
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    if (c.prepare) MakeWritable(path);
+    EXPECT_TRUE(MovedAside(folder).empty());
+    SqlitePreferences later(path);
+    if (c.mend) {
+        EXPECT_EQ(later.GetInt("LastCompletedLevel"), 100) << "the kept progress reached the file";
+        EXPECT_EQ(later.GetInt("player_coins_count"), 300);
+        EXPECT_EQ(later.GetFloat("volume"), 0.5f);
+        EXPECT_FALSE(later.HasKey("current_skin"));
+    } else {
+        EXPECT_EQ(later.GetInt("LastCompletedLevel"), 4) << "the file keeps what it held";
+        EXPECT_EQ(later.GetInt("player_coins_count"), 250);
+        EXPECT_EQ(later.GetString("current_skin"), "zombie_id");
+        EXPECT_FALSE(later.HasKey("volume"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, SqlitePreferencesUnwritableTest,
+    ::testing::Values(UnwritableCase{"FileOfAnotherOwner", ReadOnlyForOthers, PlayAsAnotherUser, Nothing, nullptr},
+                      UnwritableCase{"ReadOnlyFileMadeWritable", ReadOnlyOwnedByThePlayer, PlayAsAnotherUser, Nothing,
+                                     MakeWritable},
+                      UnwritableCase{"DiskFillsDuringTheRun", nullptr, Nothing, FillTheDisk, nullptr},
+                      UnwritableCase{"DiskFreedAgain", nullptr, Nothing, FillTheDisk, FreeTheDisk}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SqlitePreferencesTest, TransactionStoresItsWritesTogetherOrNotAtAll) {
     TempFolder folder;
     const std::string path = folder.File("prefs.db");

@@ -129,11 +129,13 @@ TEST_F(StorageTest, RoundTripRestoresADerivedMemberAndLeavesNullsOut) {
 
 TEST_F(StorageTest, BadStoredTextFailsWithOneErrorAndKeepsTheValue) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* why;
     };
+    const std::string deep = R"({"name": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
         {"not json", "not JSON"},
+        {deep, "nested deeper than 512 levels"},
         {"[1, 2]", "not an object"},
         {R"({"name": "x", "reward": {"$type": "System.Diagnostics.Process", "coins": 1}})", "type outside the registry"},
     };
@@ -147,6 +149,7 @@ TEST_F(StorageTest, BadStoredTextFailsWithOneErrorAndKeepsTheValue) {
         EXPECT_FALSE(Answer(storage.Load(h, "key_1"))) << c.why;
         EXPECT_EQ(h.value, original) << c.why;
         EXPECT_EQ(log->Count(engine::LogLevel::Error, "Error on load Orvik.Test.Holder by key 'key_1'"), 1u) << c.why;
+        if (c.text == deep) EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.why));
         EXPECT_EQ(engine::PlayerPrefs::GetString("key_1"), c.text) << "the stored string is not changed";
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "sdk/remoteconfig/AppServices.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
 #include "support/TempFolder.h"
@@ -203,6 +204,54 @@ TEST_F(RemoteConfigTest, ValuesOfAnyJsonKindAreKeptAsText) {
     EXPECT_DOUBLE_EQ(rc.GetValue("N").DoubleValue(), 45.5);
     EXPECT_TRUE(rc.GetValue("B").BooleanValue());
     EXPECT_EQ(nlohmann::json::parse(rc.GetValue("O").StringValue())["k"], 1);
+}
+
+// The reply's own levels around a value: the outer object and "entries".
+std::string Reply(int valueDepth) {
+    return R"({"entries": {"k": )" + std::string(size_t(valueDepth), '[') + "1" + std::string(size_t(valueDepth), ']') +
+           R"(, "other": "v"}})";
+}
+
+TEST_F(RemoteConfigTest, AReplyNestedPastTheLimitIsRefusedAndTheActiveValuesStay) {
+    constexpr int kMax = engine::JsonText::kMaxDepth;
+    struct Case {
+        const char* name;
+        int valueDepth;
+        bool taken;
+    };
+    const Case cases[] = {{"AtTheLimit", kMax - 2, true}, {"OnePast", kMax - 1, false}, {"HundredThousand", 100000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFile file(R"({"entries": {"other": "before"}})");
+        auto& rc = Make(file.Path());
+        rc.FetchAsync(0.0);
+        rc.ActivateAsync();
+        Frame();
+        file.Write(Reply(c.valueDepth));
+        engine::ScopedLogCapture log;
+        std::optional<TaskStatus> fetched;
+        rc.FetchAsync(0.0, [&](TaskStatus st) { fetched = st; });
+        rc.ActivateAsync();
+        Frame();
+        ASSERT_TRUE(fetched);
+        EXPECT_EQ(*fetched, c.taken ? TaskStatus::RanToCompletion : TaskStatus::Faulted);
+        EXPECT_EQ(rc.GetValue("other").StringValue(), c.taken ? "v" : "before");
+        if (c.taken) {
+            EXPECT_EQ(rc.GetValue("k").StringValue().size(), size_t(2 * c.valueDepth + 1));
+        } else {
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "nested deeper than 512 levels"));
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, file.Path()));
+        }
+    }
+}
+
+TEST(RemoteConfigSettingsTest, ASettingsFileNestedPastTheLimitKeepsTheDefaults) {
+    TempFile file(R"({"url": "http://127.0.0.1:1/rc", "extra": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    engine::ScopedLogCapture log;
+    auto s = RemoteConfigSettings::LoadFile(file.Path());
+    EXPECT_EQ(s.url, RemoteConfigSettings{}.url);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "nested deeper than 512 levels"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, file.Path()));
 }
 
 TEST(RemoteConfigSettingsTest, MistypedOrUnknownMembersAreLoggedAndKeepDefaults) {

@@ -111,20 +111,41 @@ TEST_F(MenuScene, TheShopBadgeShowsAnAffordableNewCoinSkin) {
 }
 
 
-TEST_F(MenuScene, ADueDailyRewardIsOfferedOnTheFirstMenuOfARunOnly) {
+// The menu offers a due daily reward on the first menu of each day: not again when it comes
+// back that day, but again after midnight in the same run. A menu shown while nothing is due
+// does not use up the day's offer.
+TEST_F(MenuScene, ADueDailyRewardIsOfferedOnTheFirstMenuOfEachDay) {
+    auto menuAgain = [&](engine::Ref<MenuScreen>& menu) {
+        if (menu) engine::Lifecycle::Destroy(menu->GetGameObject());
+        Frame();
+        menu = MakeMenu();
+        ASSERT_TRUE(menu);
+    };
+    auto leaveDaily = [&] {
+        ASSERT_NE(Open<DailyPopup>(), nullptr);
+        Open<DailyPopup>()->Hide();
+        Run(2.f);
+        ASSERT_EQ(Open<DailyPopup>(), nullptr);
+    };
+    engine::Ref<MenuScreen> menu;
+    menuAgain(menu);
+    EXPECT_EQ(Open<DailyPopup>(), nullptr) << "nothing due before the first level";
+
     statistics->SetLastCompletedLevel(10);
     ASSERT_TRUE(popups->IsDailyPopupAvailable());
-    MenuScreen* menu = MakeMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NE(Open<DailyPopup>(), nullptr) << "the first menu offers the day's reward";
-    Open<DailyPopup>()->Hide();
-    Run(2.f);
-    ASSERT_EQ(Open<DailyPopup>(), nullptr);
-    engine::Lifecycle::Destroy(menu->GetGameObject());
-    Frame();
+    menuAgain(menu);
+    EXPECT_NE(Open<DailyPopup>(), nullptr) << "the first menu on which the reward is due offers it";
+    leaveDaily();
+    menuAgain(menu);
     ASSERT_TRUE(popups->IsDailyPopupAvailable()) << "still unclaimed";
-    ASSERT_NE(MakeMenu(), nullptr);
-    EXPECT_EQ(Open<DailyPopup>(), nullptr) << "a menu shown again does not cover the next screen with it";
+    EXPECT_EQ(Open<DailyPopup>(), nullptr) << "a menu shown again that day does not cover the next screen with it";
+
+    wallClock->Advance(std::chrono::hours(10));  // 16:00 to 02:00 the next day, local time
+    menuAgain(menu);
+    EXPECT_NE(Open<DailyPopup>(), nullptr) << "the run goes on past midnight: the next day's first menu offers it";
+    leaveDaily();
+    menuAgain(menu);
+    EXPECT_EQ(Open<DailyPopup>(), nullptr);
 }
 
 }  // namespace

@@ -117,5 +117,40 @@ TEST_F(CoinFlightTest, AFlightCutShortByAScreenChangeStillPaysAndUnlocks) {
     }
 }
 
+struct RunEnd {
+    const char* name;
+    float stopAfter;
+    bool quit;  // else the statistics and profile owners go first, then the screen
+};
+
+class CoinFlightEndTest : public CoinFlightTest, public ::testing::WithParamInterface<RunEnd> {};
+
+// However the run ends while coins fly (a quit, a signal, a scene change that takes the
+// statistics first), every share of the claim is in the saved wallet before the profile goes.
+TEST_P(CoinFlightEndTest, EveryShareIsSavedWhateverEndsTheRunMidFlight) {
+    const RunEnd& c = GetParam();
+    const int before = prefs->GetInt("player_coins_count");
+    auto* screen = scene->CreateGameObject("Screen", &canvas->GetTransform());
+    screen->AddComponent<FlightRunner>()->StartRoutine(ui->StartCoinAnimation(info, 10, {}, {}, coin.get()));
+    Run(c.stopAfter);
+    ASSERT_LT(prefs->GetInt("player_coins_count"), before + 10) << "the case must stop the flight before it ends";
+    engine::ScopedLogCapture log;
+    if (c.quit) {
+        engine.Quit();  // what a signal or the window's close ends in too
+        EXPECT_EQ(prefs->GetInt("player_coins_count"), before + 10);
+    } else {
+        DestroyScene();
+    }
+    engine::Lifecycle::DestroyImmediate(*screen);
+    Frame();
+    EXPECT_EQ(prefs->GetInt("player_coins_count"), before + 10) << "paid once, all of it";
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "coins of a reward are lost"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CoinFlightEndTest,
+                         ::testing::Values(RunEnd{"QuitBeforeTakeOff", 0.1f, true}, RunEnd{"QuitInTheAir", 0.6f, true},
+                                           RunEnd{"ManagersGoFirstInTheAir", 0.6f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace gamedatatest

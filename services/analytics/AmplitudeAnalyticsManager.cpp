@@ -49,7 +49,7 @@ void AmplitudeAnalyticsManager::OnShareAnalyticsDataValueSet(Status status) {
 }
 
 void AmplitudeAnalyticsManager::SendEvent(const std::string& customEvent, const Parameters& customEventParams) {
-    Client().LogEvent(customEvent, customEventParams);
+    Client().LogEvent(customEvent, Orvik::Core::Platform::Analytics::ToJsonProperties(customEventParams));
 }
 
 void AmplitudeAnalyticsManager::OnApplicationPause(bool paused) {

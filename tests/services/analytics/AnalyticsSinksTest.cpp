@@ -157,6 +157,25 @@ TEST_F(AnalyticsScene, TheProductAnalyticsKeyIsSentButNeverLogged) {
     EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, "AMP-KEY-SECRET"));
 }
 
+TEST_F(AnalyticsScene, WhileTheProductAnalyticsServiceCannotBeReachedItsQueueFileHoldsNoDeviceToken) {
+    engine::PlayerPrefs::SetString("firebase_device_token", "secret-device-token");
+    {
+        engine::LifecycleSuspension building;
+        amplitude = scene->CreateGameObject("Amplitude")->AddComponent<Amplitude>();
+        amplitude->ProdUrl = "http://127.0.0.1:9/events";  // nothing listens there
+        amplitude->SetClient(productSdk);
+    }
+    Hub().OnShareAnalyticsDataValueSet(AnalyticsStatus::Enabled);
+    Hub().CustomEvent("bi_install", AnalyticsParameters{{"appsflyer_device_id", "device-1"},
+                                                        {"firebase_device_token", "secret-device-token"}},
+                      AnalyticsType::Amplitude, false);
+    Frames(20);
+    productSdk->SaveQueue();
+    const std::string kept = testsupport::TempFolder::Read(productSdk->QueueFilePath());
+    EXPECT_NE(kept.find("bi_install"), std::string::npos) << "the event waits in the queue";
+    EXPECT_EQ(kept.find("secret-device-token"), std::string::npos);
+}
+
 TEST(OrvikAdsInstallerTest, ShippedContentPutsTheHubInPlaceOfTheNoOpAndMakesTheListedSinks) {
     engine::ManualClock clock;
     engine::Engine engine(clock);

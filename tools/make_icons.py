@@ -541,6 +541,25 @@ def game_ui_sprites():
         p.write("UI/Sprites/" + name)
 
 
+def tutorial_hand():
+    """The swipe hint's hand: a white pointing hand with a dark rim, the fingertip at the top
+    middle, so the picture's centre sits where a thumb would start a swipe."""
+    p = Picture()
+    rim, skin, cuff = (55, 60, 75, 255), WHITE, (80, 160, 235, 255)
+
+    def shape(colour, grow):
+        p.stick(60, 58, 60, 14, 9 + grow, colour)               # the pointing finger
+        for x, top in ((74, 52), (86, 56), (97, 62)):          # the folded fingers
+            p.stick(x, top, x, top + 14, 7 + grow, colour)
+        p.box(46 - grow, 52 - grow, 104 + grow, 100 + grow, colour, corner=16 + grow)  # the palm
+        p.stick(50, 84, 30, 64, 8 + grow, colour)               # the thumb
+        p.box(54 - grow, 96 - grow, 98 + grow, 122 + grow, cuff if grow == 0 else colour, corner=6)  # the cuff
+
+    shape(rim, 4)
+    shape(skin, 0)
+    p.write("UI/Sprites/TutorialHand")
+
+
 def _rounded(x, y, cx, cy, hx, hy, corner):
     qx, qy = abs(x - cx) - hx + corner, abs(y - cy) - hy + corner
     return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - corner
@@ -567,6 +586,7 @@ def main():
     publisher_logo()
     ui_sprites()
     game_ui_sprites()
+    tutorial_hand()
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/ShowOnStart.h"
+
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -33,8 +35,8 @@ bool BuiltForDevelopment() {
 std::string Usage() {
     std::string usage =
         "usage: zesto-run [--data-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
-        "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay] [--start-scene NAME]";
-    if (BuiltForDevelopment()) usage += " [--dev-screen]";
+        "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay [--levels N]] [--start-scene NAME]";
+    if (BuiltForDevelopment()) usage += " [--dev-screen] [--show NAME]";
     usage += "\n"
            "  --data-dir DIR     where preferences and caches live\n"
            "  --headless         run without a window (the default when no display is there)\n"
@@ -45,9 +47,13 @@ std::string Usage() {
            "  --seed N           seed of the engine random\n"
            "  --log-level LEVEL  trace, debug, info, warning, error or off\n"
            "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)\n"
+           "  --levels N         with --autoplay: quit once the player has played N levels\n"
            "  --start-scene NAME the start scene: loader (the framework's loading steps, the default) or\n"
            "                     splash (the game's own splash, no loading steps)";
-    if (BuiltForDevelopment()) usage += "\n  --dev-screen       open the developer screen (as F3 does) once the menu is up";
+    if (BuiltForDevelopment()) {
+        usage += "\n  --dev-screen       open the developer screen (as F3 does) once the menu is up";
+        usage += "\n  --show NAME        open a screen or popup once the menu is up: " + ShowOnStart::Names();
+    }
     return usage;
 }
 
@@ -81,6 +87,18 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.devScreen = true;
+        } else if (arg == "--show") {
+            if (!BuiltForDevelopment()) {
+                std::fprintf(stderr, "zesto-run: --show needs the development build (make run-dev)\n");
+                return std::nullopt;
+            }
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (!ShowOnStart::IsKnown(*v)) {
+                std::fprintf(stderr, "zesto-run: --show takes one of: %s\n", ShowOnStart::Names().c_str());
+                return std::nullopt;
+            }
+            options.show = std::string(*v);
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--realtime") {
@@ -115,6 +133,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.frames = n;
+        } else if (arg == "--levels") {
+            auto v = value(arg);
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 1) {
+                std::fprintf(stderr, "zesto-run: --levels takes a whole number of levels, at least 1\n");
+                return std::nullopt;
+            }
+            options.levels = n;
         } else if (arg == "--seed") {
             auto v = value(arg);
             uint32_t n = 0;

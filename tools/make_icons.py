@@ -520,6 +520,10 @@ def game_ui_sprites():
     p.stick(44, 64, 58, 80, 7, (60, 50, 90, 255))
     p.stick(58, 80, 86, 46, 7, (60, 50, 90, 255))
     p.write("UI/Sprites/Privacy")
+    for name, colour in (("SwitchOn", (76, 217, 100, 255)), ("SwitchOff", (120, 125, 140, 255))):
+        p = Picture()  # a switch's track; its knob is the white circle
+        p.box(2, 2, 126, 126, colour, corner=40)
+        p.write("UI/Sprites/" + name)
     p = Picture()
     p.stick(64, 112, 64, 34, 8, WHITE)
     p.polygon([(40, 44), (64, 12), (88, 44)], WHITE)
@@ -539,6 +543,25 @@ def game_ui_sprites():
                 if name == "TutorSequence":
                     p.disc(cx, 110, 5, WHITE)
         p.write("UI/Sprites/" + name)
+
+
+def tutorial_hand():
+    """The swipe hint's hand: a white pointing hand with a dark rim, the fingertip at the top
+    middle, so the picture's centre sits where a thumb would start a swipe."""
+    p = Picture()
+    rim, skin, cuff = (55, 60, 75, 255), WHITE, (80, 160, 235, 255)
+
+    def shape(colour, grow):
+        p.stick(60, 58, 60, 14, 9 + grow, colour)               # the pointing finger
+        for x, top in ((74, 52), (86, 56), (97, 62)):          # the folded fingers
+            p.stick(x, top, x, top + 14, 7 + grow, colour)
+        p.box(46 - grow, 52 - grow, 104 + grow, 100 + grow, colour, corner=16 + grow)  # the palm
+        p.stick(50, 84, 30, 64, 8 + grow, colour)               # the thumb
+        p.box(54 - grow, 96 - grow, 98 + grow, 122 + grow, cuff if grow == 0 else colour, corner=6)  # the cuff
+
+    shape(rim, 4)
+    shape(skin, 0)
+    p.write("UI/Sprites/TutorialHand")
 
 
 def _rounded(x, y, cx, cy, hx, hy, corner):
@@ -567,6 +590,7 @@ def main():
     publisher_logo()
     ui_sprites()
     game_ui_sprites()
+    tutorial_hand()
 
 
 if __name__ == "__main__":

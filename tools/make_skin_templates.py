@@ -196,7 +196,8 @@ def human_body(name, body_colour, accent, head_colour, shape, folder, with_bones
         head_children += [{"name": side + "Ear", "position": [x * head_radius * 0.7, head_radius * 0.75, 0],
                            "components": renderer(mesh("Sphere", (2 * ear_radius,) * 3), [ear_material])}
                           for side, x in (("Left", -1), ("Right", 1))]
-    head = limb("Head", (0, 0.35 + head_radius + 0.05, 0),
+    # The head sits on the spine box (0.4 high about its centre), a little sunk into it as a neck.
+    head = limb("Head", (0, 0.2 + head_radius - 0.03, 0),
                 {"type": "SphereCollider", "fields": {"radius": head_radius}}, 1.0, "#Hips/Spine", (0, -head_radius, 0),
                 mesh("Sphere", (2 * head_radius,) * 3), mats["head"], head_children)
     arms = [

@@ -256,10 +256,12 @@ def menu_screen():
         button("Shop", "SHOP", size=(200, 200), pos=(-400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Missions", "MISSIONS", size=(200, 200), pos=(400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Challenge", "CHALLENGE", size=(200, 200), pos=(400, -450), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
-        setting_button("Vibro", "Vibro", (-440, 640)),
-        setting_button("Sound", "Sound", (-440, 640)),
-        setting_button("Message", "Message", (-440, 640)),
-        privacy_button((-440, 640)),
+        # Folded, each waits where it fans out to, a step of offset2 apart below the settings
+        # button, so none lies over the settings button or another even before the first fan-out.
+        setting_button("Vibro", "Vibro", (-440, 480)),
+        setting_button("Sound", "Sound", (-440, 320)),
+        setting_button("Message", "Message", (-440, 160)),
+        privacy_button((-440, 0)),
         # Last, so that the folded buttons under it never take its clicks.
         button("Settings", "", size=(140, 140), pos=(-440, 640), sprite="UI/Sprites/SettingsOut"),
     ])
@@ -303,7 +305,9 @@ def shop_window():
             node("Preview", [rect((460, 460), (0, 570)), {"type": "RawImage", "fields": {"texture": "UI/SkinPreview", "raycastTarget": False}}]),
             node("Tabs", [rect((840, 130), (0, 275))], [shop_tab("Humans", "HEROES", -215), shop_tab("Balls", "BALLS", 215)]),
             node("Category", [rect((600, 80), (0, 170)), image("UI/Sprites/CategoryPlate")], [node("Label", [rect((560, 70)), text("", 48, wrap=False)])]),
-            {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]}}},
+            # The page dots sit between the tiles and the buttons.
+            {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]},
+                                                                              "#Dots:RectTransform": {"anchoredPosition": [0, -495]}}},
             plain_button("BuyCoins", "+COINS", (-220, bottom), ads=True),
             plain_button("CoinsUnlock", "UNLOCK", (220, bottom)),
             plain_button("AdUnlock", "RANDOM", (0, bottom), ads=True),

@@ -153,6 +153,7 @@ TEST_F(LayoutCheck, EveryScreenAndPopupKeepsItsButtonsPressableAndItsTextsInside
          }},
         {"UI/Screens/DeadScreen", [&] { return showScreen(ScreenType::Dead, {}); }},
         {"UI/Screens/RestartScreen", [&] { return showScreen(ScreenType::Restart, {}); }},
+        {"UI/Screens/Debug", [&] { return showScreen(ScreenType::Debug, {}); }},
         {"UI/Screens/Shop (characters)", [&] { return showScreen(ScreenType::Shop, ShopWindowInfo{true}); }},
         {"UI/Screens/Shop (balls)", [&] { return showScreen(ScreenType::Shop, ShopWindowInfo{false}); }},
         {"UI/Popups/GameKeyPopup", [&] { return showPopup(PopupType::GameKey); }},

@@ -95,7 +95,7 @@ def prize_popup():
         node("Title", [rect((900, 120), (0, 700)), text("GIFT!", 80)]),
         node("Closed", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRed", raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"}]),
         node("Opened", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRedOpen")], active=False),
-        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((560, 560))], active=False),
+        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((510, 510))], active=False),
         node("CoinReward", [rect((400, 200), (0, 200)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Open", "", pos=(0, -350), extra=[{"type": "AdsButton"}], children=[
@@ -116,7 +116,7 @@ def buy_human_popup():
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS,
         "idleEffectTransform": "#Skin", "coinIdleEffectTransform": "#Price"}}, [
         node("Title", [rect((900, 120), (0, 700)), text("BUY A NEW HERO!", 72)]),
-        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
+        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((600, 600))]),
         node("Price", [rect((300, 100), (0, -200)), image("UI/Sprites/Plate", (0.16, 0.2, 0.36, 1))],
              [node("Amount", [rect((260, 90)), text("0", 60)])]),
         # The skip comes first in the tree: a scripted player taps the first button it finds.
@@ -131,9 +131,9 @@ def challenge_popup():
         "challengeText": "#Challenge:Text", "persObjects": ["#Skin"], "coinObjects": ["#Coins"],
         "coinAmount": "#Coins/Amount:Text", "challengeReward": "Rewards/ChallengeReward",
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS}}, [
-        node("Title", [rect((800, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
+        node("Title", [rect((720, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
         node("Challenge", [rect((800, 100), (0, 560)), text("CHALLENGE {0}", 56)]),
-        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
+        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")], [preview((600, 600))]),
         node("Coins", [rect((400, 200), (0, 150)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Start", "START", pos=(0, -380)),

@@ -7,6 +7,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Raycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -60,11 +61,13 @@ protected:
     void Check(const engine::GameObject& root, const std::string& what, const WindowSize& size) {
         const std::string where = what + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
         const engine::ui::Rect screen{0.f, 0.f, float(size.width), float(size.height)};
+        std::vector<const engine::ui::Button*> buttons;
         for (auto* button : root.GetComponentsInChildren<engine::ui::Button>()) {
             if (!button->IsInteractable()) continue;
             const engine::GameObject& object = button->GetGameObject();
             auto* rect = object.GetComponent<engine::ui::RectTransform>();
             if (!rect) continue;
+            buttons.push_back(button);
             const engine::ui::Rect r = rect->WorldRect();
             if (r.x < screen.x - 0.5f || r.y < screen.y - 0.5f || r.x + r.width > screen.width + 0.5f ||
                 r.y + r.height > screen.height + 0.5f)
@@ -86,6 +89,23 @@ protected:
                 faults.push_back(where + "the text \"" + text->GetText() + "\" of " + PathOf(text->GetGameObject(), root) +
                                  " does not fit its " + std::to_string(int(local.width)) + " x " +
                                  std::to_string(int(local.height)) + " rect");
+            // A text drawn over a button that is not its own reads as that button's label.
+            if (laid.glyphs.empty() || text->Color().a * engine::ui::CanvasGroup::EffectiveAlpha(text->GetGameObject()) <= 0.f)
+                continue;
+            const engine::ui::Rect world = rect->WorldRect();
+            const glm::vec2 scale = world.Size() / glm::abs(local.Size());
+            glm::vec2 inkMin(1e9f), inkMax(-1e9f);
+            for (const auto& g : laid.glyphs) {
+                inkMin = glm::min(inkMin, world.Min() + g.min * scale);
+                inkMax = glm::max(inkMax, world.Min() + g.max * scale);
+            }
+            for (const engine::ui::Button* button : buttons) {
+                if (IsSelfOrBelow(&text->GetGameObject(), button->GetGameObject())) continue;
+                const engine::ui::Rect b = button->GetGameObject().GetComponent<engine::ui::RectTransform>()->WorldRect();
+                if (inkMin.x < b.x + b.width - 1.f && inkMax.x > b.x + 1.f && inkMin.y < b.y + b.height - 1.f && inkMax.y > b.y + 1.f)
+                    faults.push_back(where + "the text \"" + text->GetText() + "\" of " + PathOf(text->GetGameObject(), root) +
+                                     " is drawn over the button " + PathOf(button->GetGameObject(), root));
+            }
         }
     }
 

@@ -51,9 +51,13 @@ def difficulty(stage):
     return stage.split("/")[1].split("_")[0]
 
 
-def miss(share, band):
-    low, high = band
-    return 0.0 if low <= share <= high else min(abs(share - low), abs(share - high))
+def miss(share, band, worst=0):
+    """How far a share lies outside its band [low, high] or [low, high, longest run of misses]."""
+    low, high = band[0], band[1]
+    off = 0.0 if low <= share <= high else min(abs(share - low), abs(share - high))
+    if len(band) > 2 and worst > band[2]:
+        off += worst - band[2]
+    return off
 
 
 def main():
@@ -76,9 +80,9 @@ def main():
     if not args.measure_only:
         best = {}  # stage -> (miss, seed)
         broken = searches_fail()
-        pending = [s for s, (w, t, _) in tunable.items() if miss(100.0 * w / t, bands[difficulty(s)]) > 0 or s in broken]
+        pending = [s for s, (w, t, k) in tunable.items() if miss(100.0 * w / t, bands[difficulty(s)], k) > 0 or s in broken]
         for s in pending:
-            off = 1000.0 if s in broken else miss(100.0 * tunable[s][0] / tunable[s][1], bands[difficulty(s)])
+            off = 1000.0 if s in broken else miss(100.0 * tunable[s][0] / tunable[s][1], bands[difficulty(s)], tunable[s][2])
             best[s] = (off, desc["reseed"].get(s, 0))
         for attempt in range(args.tries):
             if not pending:
@@ -91,8 +95,8 @@ def main():
             broken = searches_fail()
             still = []
             for s in pending:
-                won, tried, _ = measured[s]
-                off = miss(100.0 * won / tried, bands[difficulty(s)])
+                won, tried, worst = measured[s]
+                off = miss(100.0 * won / tried, bands[difficulty(s)], worst)
                 if s in broken:
                     off = 1000.0
                 if off < best[s][0]:
@@ -117,7 +121,7 @@ def main():
         cell = table.setdefault((loc, kind), [0, 0, 0])
         cell[0], cell[1], cell[2] = cell[0] + won, cell[1] + tried, max(cell[2], worst)
         band = bands.get(kind)
-        flag = "" if not band or miss(100.0 * won / tried, band) == 0 else "  off its band %s" % band
+        flag = "" if not band or miss(100.0 * won / tried, band, worst) == 0 else "  off its band %s" % band
         print("%-22s %3.0f%% (worst run of misses %d)%s" % (s, 100.0 * won / tried, worst, flag))
     for (loc, kind), (won, tried, worst) in sorted(table.items()):
         print("%-8s %-8s %3.0f%%" % (loc, kind, 100.0 * won / tried))

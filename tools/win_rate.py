@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Runs zesto-run --autoplay with several seeds and sums up how the scripted player fared.
 
-Usage: tools/win_rate.py [--runs N] [--frames N] [--levels N] [--jobs N] [--binary PATH] [--first-seed N] [--quiet]
+Usage: tools/win_rate.py [--runs N] [--frames N] [--played N] [--levels N] [--jobs N] [--binary PATH]
+                         [--first-seed N] [--quiet]
 
-Each run gets its own data folder, so every run starts at level 0; with --levels a run is read
-only up to its first start of that level. Prints one line per run, a total (levels played, won
+Each run gets its own data folder, so every run starts at level 0; with --played a run ends once
+it has played that many levels (won or lost), with --levels it is read only up to its first start
+of that level. Prints one line per run, a total (levels played, won
 and lost, and the share won), the share of the first ten levels won and of the levels from 20
 on, the longest runs of losses of one level, the keys taken, key chests opened and challenge
 levels won, and a table of stage attempts won by location and difficulty: a stage counts as
@@ -149,6 +151,7 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--frames", type=int, default=60 * 120)
     parser.add_argument("--binary", default=os.path.join(root, "build", "bin", "zesto-run"))
+    parser.add_argument("--played", type=int, default=None, help="end each run once it has played this many levels")
     parser.add_argument("--levels", type=int, default=None, help="read each run up to its first start of this level")
     parser.add_argument("--jobs", type=int, default=1, help="runs at once")
     parser.add_argument("--quiet", action="store_true", help="no line per run")
@@ -160,8 +163,9 @@ def main():
 
     def run(seed):
         with tempfile.TemporaryDirectory(prefix="zesto-win-rate-") as data:
-            return seed, subprocess.run([args.binary, "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
-                                         "--data-dir", data, "--log-level", "info"],
+            played = ["--levels", str(args.played)] if args.played else []
+            return seed, subprocess.run([args.binary, "--headless", "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
+                                         "--data-dir", data, "--log-level", "info"] + played,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 
     played = won = lost = 0

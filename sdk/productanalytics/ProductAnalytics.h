@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RepeatedLog.h"
 #include "engine/core/Subscription.h"
 #include "sdk/productanalytics/ProductAnalyticsSettings.h"
 
@@ -73,6 +74,8 @@ private:
     void OnAnswer(uint64_t lastSequence, size_t count, int status, bool ok, const std::string& error);
     void LoadQueue();
     void DropOverflow();
+    size_t dropped_ = 0;
+    engine::RepeatedLog droppedLog_;
 
     ProductAnalyticsSettings settings_;
     bool logging_ = false;

@@ -255,6 +255,9 @@ int RunGame(const AppOptions& options) {
                 std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength));
         }
         if (stopRequested) engine::Log::Info("Stopped by a signal");
+        // Quit hooks run first (a reward's coins still in flight are paid), so the account tells
+        // what the next run finds.
+        engine.Quit();
         engine::Log::Info("{}", DescribeRun(ran, realtime ? engine::Time::UnscaledTime() : ran * double(kFrameTime)));
         const auto summary = times.Summarise();
         engine::Log::Info("Frame time{}: median {:.2f} ms, 99th percentile {:.2f} ms over {} frames",
@@ -277,7 +280,6 @@ int RunGame(const AppOptions& options) {
                 screenshotFailed = true;
             }
         }
-        engine.Quit();
     }
     renderer.reset();
     window.reset();

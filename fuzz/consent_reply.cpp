@@ -1,5 +1,6 @@
 // The consent-region service's reply.
 #include "FuzzInput.h"
+#include "engine/data/JsonText.h"
 #include "services/consent/GdprData.h"
 
 #include <nlohmann/json.hpp>
@@ -10,9 +11,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const nlohmann::json json = nlohmann::json::parse(fuzz::Text(data, size), nullptr, false);
-    if (json.is_discarded()) return 0;
-    if (auto reply = GDPR::Data::GdprData::FromJson(json)) {
+    const auto json = engine::JsonText::Parse(fuzz::Text(data, size), "fuzz input");
+    if (!json) return 0;
+    if (auto reply = GDPR::Data::GdprData::FromJson(*json)) {
         (void)reply->InCalifornia();
         (void)reply->ToString();
     }

@@ -6,6 +6,7 @@
 #include "engine/motion/TweenManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "gameplay/Ball.h"
 #include "gameplay/BallPhysics.h"
 #include "gameplay/LevelEffect.h"
 
@@ -27,9 +28,28 @@ void FootballGoal::Fields(engine::FieldVisitor& v) {
 
 void FootballGoal::OnDestroy() { engine::TweenManager::Kill(static_cast<const void*>(this)); }
 
+void FootballGoal::SetBallInPlay(const Ball* ball) {
+    isClaimedByStage = true;
+    ballInPlay = ball;
+}
+
+bool FootballGoal::MayScore(const engine::Collider& other) const {
+    if (!other.GetGameObject().GetComponent<BallPhysics>() && !other.CompareTag("ball")) return false;
+    if (!isClaimedByStage) return true;
+    const Ball* ball = ballInPlay.Get();
+    if (!ball || ball->IsDestroyRequested() || ball->GetGameObject().IsDestroyRequested()) return false;
+    bool isThatBall = false;
+    for (const engine::Transform* t = &other.GetTransform(); t && !isThatBall; t = t->Parent()) {
+        isThatBall = &t->GetGameObject() == &ball->GetGameObject();
+    }
+    // A ball resting on its spot has not been kicked: nothing it touches there is a goal.
+    const BallPhysics* physics = ball->BallPhysics();
+    return isThatBall && physics && physics->CurrentBallState() != BallState::PrepareShot;
+}
+
 void FootballGoal::OnTriggerEnter(engine::Collider& other) {
     if (isGoal) return;
-    if (!other.GetGameObject().GetComponent<BallPhysics>() && !other.CompareTag("ball")) return;
+    if (!MayScore(other)) return;
     isGoal = true;
 
     const glm::vec3 ballPosition = other.GetTransform().Position();

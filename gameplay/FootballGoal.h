@@ -10,8 +10,12 @@
 
 #include <vector>
 
+class Ball;
+
 // A stage's goal. The ball entering its net trigger scores once; it opens again only through
-// ResetGoal. The ball touching a frame part (a collider tagged "Barbells") plays the frame-hit
+// ResetGoal. Once a stage has claimed the goal (SetBallInPlay), only the ball it names scores,
+// and only after a kick: a ball left rolling from another stage, a ball on its way out of the
+// scene or any other object entering the net counts for nothing. The ball touching a frame part (a collider tagged "Barbells") plays the frame-hit
 // effect every time, goal or not. The goal's body carries the net trigger and the frame parts
 // as child colliders, so their contacts reach this component.
 class FootballGoal : public engine::Component {
@@ -21,6 +25,9 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(engine::Collision& collision) override;
 
+    // The ball that may score here: the stage's ball while it is placed on the goal's stage,
+    // none otherwise.
+    void SetBallInPlay(const Ball* ball);
     // Opens the goal for the next shot.
     void ResetGoal() { isGoal = false; }
     bool IsGoal() const { return isGoal; }
@@ -42,6 +49,9 @@ public:
 
 private:
     void PlayBigEffects();
+    bool MayScore(const engine::Collider& other) const;
 
     bool isGoal = false;
+    bool isClaimedByStage = false;
+    engine::Ref<const Ball> ballInPlay;
 };

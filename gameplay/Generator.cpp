@@ -309,6 +309,13 @@ std::vector<std::string> Generator::DrawLevel(const GenerationLevelInfo& info, i
         for (const auto& path : pool->paths) {
             if (!Contains(earlierGeneratedStages, path)) candidates.push_back(path);
         }
+        // Every stage of the pool has been played at this location: any of them may come again,
+        // but not one this level already holds while the pool has others.
+        if (candidates.empty()) {
+            for (const auto& path : pool->paths) {
+                if (!Contains(paths, path)) candidates.push_back(path);
+            }
+        }
         if (candidates.empty()) candidates = pool->paths;
         const std::string& chosen = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
         paths.push_back(chosen);

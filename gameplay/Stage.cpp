@@ -75,11 +75,21 @@ void Stage::OnDestroy() {
 void Stage::SetBall(Ball* ball) {
     ballOnNewStage = {};
     currentBall = ball;
+    // The stage's goals take the ball only once it is placed on this stage.
+    ClaimGoals();
     if (ball) ballOnNewStage = ball->OnBallOnNewStage.Subscribe([this](Stage* stage) { OnBallOnNewStage(stage); });
+}
+
+void Stage::ClaimGoals() {
+    const Ball* ballInPlay = isBallOnThisStage ? currentBall.Get() : nullptr;
+    for (const auto& goal : footballGoals) {
+        if (goal) goal->SetBallInPlay(ballInPlay);
+    }
 }
 
 void Stage::OnBallOnNewStage(Stage* stage) {
     isBallOnThisStage = stage == this;
+    ClaimGoals();
     if (!isBallOnThisStage) return;
     engine::Sequence sequence = engine::TweenManager::CreateSequence();
     sequence.AppendInterval(kNewStageEmojiDelay);

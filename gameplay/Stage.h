@@ -102,6 +102,8 @@ protected:
 
 private:
     void OnGameKeyPicked();
+    // Tells each goal of the stage which ball may score in it now.
+    void ClaimGoals();
 
     engine::Ref<GameKey> gameKey;
     engine::Ref<Ball> currentBall;

@@ -163,19 +163,36 @@ def hashed_colour(name, shift=0.0):
     return (round(r * 255), round(g * 255), round(b * 255), 255)
 
 
+def part_colour(prefab, part):
+    """The colour of the skin's material named `part` (".../Body", ".../Arms"), or None."""
+    for text in strings(read_json(prefab + ".prefab") or {}):
+        if text.endswith("/" + part):
+            asset = read_json(text + ".asset")
+            c = (asset or {}).get("fields", {}).get("color")
+            if isinstance(c, list) and len(c) >= 3:
+                return tuple(round(v * 255) for v in c[:3]) + (255,)
+    return None
+
+
 def character_icon(good):
     colours = skin_colours(good["SkinPrefab"]) or []
     body = colours[0] if colours else hashed_colour(good["_inventoryId"])
     second = colours[1] if len(colours) > 1 else shade(body, 0.6)
     skin = (240, 200, 160, 255)
+    legs = part_colour(good["SkinPrefab"], "Accent") or second
+    arms = part_colour(good["SkinPrefab"], "Arms") or body
+    ears = part_colour(good["SkinPrefab"], "Ears")
     p = Picture()
     p.disc(64, 64, 60, (255, 255, 255, 60))
-    p.stick(50, 84, 46, 116, 8, second)
-    p.stick(78, 84, 82, 116, 8, second)
-    p.stick(40, 50, 26, 80, 7, body)
-    p.stick(88, 50, 102, 80, 7, body)
+    p.stick(50, 84, 46, 116, 8, legs)
+    p.stick(78, 84, 82, 116, 8, legs)
+    p.stick(40, 50, 26, 80, 7, arms)
+    p.stick(88, 50, 102, 80, 7, arms)
     p.box(40, 44, 88, 92, body, corner=10)
-    p.disc(64, 28, 17, skin)
+    if ears:
+        p.disc(51, 14, 7, ears)
+        p.disc(77, 14, 7, ears)
+    p.disc(64, 28, 17, part_colour(good["SkinPrefab"], "Head") or skin)
     p.disc(58, 26, 2.5, (40, 30, 30, 255))
     p.disc(70, 26, 2.5, (40, 30, 30, 255))
     p.write(good["Icon"])
@@ -503,6 +520,10 @@ def game_ui_sprites():
     p.stick(44, 64, 58, 80, 7, (60, 50, 90, 255))
     p.stick(58, 80, 86, 46, 7, (60, 50, 90, 255))
     p.write("UI/Sprites/Privacy")
+    for name, colour in (("SwitchOn", (76, 217, 100, 255)), ("SwitchOff", (120, 125, 140, 255))):
+        p = Picture()  # a switch's track; its knob is the white circle
+        p.box(2, 2, 126, 126, colour, corner=40)
+        p.write("UI/Sprites/" + name)
     p = Picture()
     p.stick(64, 112, 64, 34, 8, WHITE)
     p.polygon([(40, 44), (64, 12), (88, 44)], WHITE)
@@ -522,6 +543,25 @@ def game_ui_sprites():
                 if name == "TutorSequence":
                     p.disc(cx, 110, 5, WHITE)
         p.write("UI/Sprites/" + name)
+
+
+def tutorial_hand():
+    """The swipe hint's hand: a white pointing hand with a dark rim, the fingertip at the top
+    middle, so the picture's centre sits where a thumb would start a swipe."""
+    p = Picture()
+    rim, skin, cuff = (55, 60, 75, 255), WHITE, (80, 160, 235, 255)
+
+    def shape(colour, grow):
+        p.stick(60, 58, 60, 14, 9 + grow, colour)               # the pointing finger
+        for x, top in ((74, 52), (86, 56), (97, 62)):          # the folded fingers
+            p.stick(x, top, x, top + 14, 7 + grow, colour)
+        p.box(46 - grow, 52 - grow, 104 + grow, 100 + grow, colour, corner=16 + grow)  # the palm
+        p.stick(50, 84, 30, 64, 8 + grow, colour)               # the thumb
+        p.box(54 - grow, 96 - grow, 98 + grow, 122 + grow, cuff if grow == 0 else colour, corner=6)  # the cuff
+
+    shape(rim, 4)
+    shape(skin, 0)
+    p.write("UI/Sprites/TutorialHand")
 
 
 def _rounded(x, y, cx, cy, hx, hy, corner):
@@ -550,6 +590,7 @@ def main():
     publisher_logo()
     ui_sprites()
     game_ui_sprites()
+    tutorial_hand()
 
 
 if __name__ == "__main__":

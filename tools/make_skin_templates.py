@@ -38,7 +38,7 @@ HUMANS = {
     "Santa": ((0.85, 0.05, 0.05), (0.15, 0.10, 0.08), None, "Capsule"),
     "Thief": ((0.12, 0.12, 0.12), (0.25, 0.25, 0.25), None, "Capsule"),
     "Zombie": ((0.35, 0.45, 0.30), (0.30, 0.25, 0.45), (0.55, 0.70, 0.50), "Capsule"),
-    "Panda": ((0.05, 0.05, 0.05), (0.05, 0.05, 0.05), (1.00, 1.00, 1.00), "Capsule"),
+    "Panda": ((0.97, 0.97, 0.95), (0.10, 0.10, 0.10), (1.00, 1.00, 1.00), "Capsule"),
     "Unicorn": ((0.95, 0.80, 0.95), (0.70, 0.85, 1.00), (1.00, 0.95, 1.00), "Capsule"),
     "ArmorHero": ((0.75, 0.10, 0.10), (0.90, 0.70, 0.10), (0.90, 0.70, 0.10), "Box"),
     "NinjaWoman": ((0.25, 0.10, 0.35), (0.15, 0.05, 0.20), (0.25, 0.10, 0.35), "Capsule"),
@@ -66,6 +66,16 @@ HUMANS = {
     "PumpkinMan": ((0.15, 0.15, 0.15), (0.30, 0.20, 0.10), (1.00, 0.50, 0.05), "Capsule"),
     "AmericanFootballMan": ((0.10, 0.30, 0.20), (0.90, 0.90, 0.85), None, "Box"),
     "CapeHero": ((0.15, 0.35, 0.85), (0.85, 0.10, 0.10), None, "Capsule"),
+}
+
+# Skins whose arms are not the body's colour: a panda's black arms on a white body.
+ARM_COLOURS = {
+    "Panda": (0.10, 0.10, 0.10),
+}
+
+# Skins with two round ears on the head: (colour, radius).
+EARS = {
+    "Panda": ((0.10, 0.10, 0.10), 0.07),
 }
 
 # Skins whose head is bigger than the others' (a mask, a pumpkin, a panda's head).
@@ -163,6 +173,9 @@ def human_body(name, body_colour, accent, head_colour, shape, folder, with_bones
         "accentEnemy": material(folder + "/AccentEnemy", enemy_colour(accent)),
         "head": material(folder + "/Head", head_colour or SKIN_TONE),
     }
+    arm_colour = ARM_COLOURS.get(name)
+    mats["arms"] = material(folder + "/Arms", arm_colour) if arm_colour else mats["body"]
+    mats["armsEnemy"] = material(folder + "/ArmsEnemy", enemy_colour(arm_colour)) if arm_colour else mats["bodyEnemy"]
 
     def limb(limb_name, position, collider, mass, joint_to, anchor, mesh_data, material_path, children=()):
         node = {"name": limb_name, "tag": tag, "position": list(position), "components": []}
@@ -176,13 +189,21 @@ def human_body(name, body_colour, accent, head_colour, shape, folder, with_bones
     hat_anchor = {"name": "HatAnchor", "position": [0, head_radius, 0]}
     if with_bones and name in ORNAMENTS:
         hat_anchor["children"] = [ornament(*ORNAMENTS[name], folder)]
-    head = limb("Head", (0, 0.35 + head_radius + 0.05, 0),
+    head_children = [hat_anchor]
+    if name in EARS:
+        ear_colour, ear_radius = EARS[name]
+        ear_material = material(folder + "/Ears", ear_colour)
+        head_children += [{"name": side + "Ear", "position": [x * head_radius * 0.7, head_radius * 0.75, 0],
+                           "components": renderer(mesh("Sphere", (2 * ear_radius,) * 3), [ear_material])}
+                          for side, x in (("Left", -1), ("Right", 1))]
+    # The head sits on the spine box (0.4 high about its centre), a little sunk into it as a neck.
+    head = limb("Head", (0, 0.2 + head_radius - 0.03, 0),
                 {"type": "SphereCollider", "fields": {"radius": head_radius}}, 1.0, "#Hips/Spine", (0, -head_radius, 0),
-                mesh("Sphere", (2 * head_radius,) * 3), mats["head"], [hat_anchor])
+                mesh("Sphere", (2 * head_radius,) * 3), mats["head"], head_children)
     arms = [
         limb(side + "Arm", (x, 0.1, 0),
              {"type": "CapsuleCollider", "fields": {"center": [0, -0.2, 0], "radius": 0.07, "height": 0.55}},
-             0.7, "#Hips/Spine", (0, 0.05, 0), mesh("Capsule", (0.14, 0.55, 0.14), (0, -0.2, 0)), mats["body"])
+             0.7, "#Hips/Spine", (0, 0.05, 0), mesh("Capsule", (0.14, 0.55, 0.14), (0, -0.2, 0)), mats["arms"])
         for side, x in (("Left", -0.33), ("Right", 0.33))
     ]
     spine = limb("Spine", (0, 0.35, 0),
@@ -226,8 +247,8 @@ def human_skin(name):
         "rendererMaterials": [
             {"renderer": "#Hips/Spine/Head", "playerMaterials": [mats["head"]], "enemyMaterials": [mats["head"]]},
             {"renderer": "#Hips/Spine", "playerMaterials": [mats["body"]], "enemyMaterials": [mats["bodyEnemy"]]},
-            {"renderer": "#Hips/Spine/LeftArm", "playerMaterials": [mats["body"]], "enemyMaterials": [mats["bodyEnemy"]]},
-            {"renderer": "#Hips/Spine/RightArm", "playerMaterials": [mats["body"]], "enemyMaterials": [mats["bodyEnemy"]]},
+            {"renderer": "#Hips/Spine/LeftArm", "playerMaterials": [mats["arms"]], "enemyMaterials": [mats["armsEnemy"]]},
+            {"renderer": "#Hips/Spine/RightArm", "playerMaterials": [mats["arms"]], "enemyMaterials": [mats["armsEnemy"]]},
             {"renderer": "#Hips", "playerMaterials": [mats["accent"]], "enemyMaterials": [mats["accentEnemy"]]},
             {"renderer": "#Hips/LeftLeg", "playerMaterials": [mats["accent"]], "enemyMaterials": [mats["accentEnemy"]]},
             {"renderer": "#Hips/RightLeg", "playerMaterials": [mats["accent"]], "enemyMaterials": [mats["accentEnemy"]]},

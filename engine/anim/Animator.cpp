@@ -482,6 +482,8 @@ bool Animator::FireEvents(int layerIndex, double from, double to, bool includeFr
 }
 
 void Animator::Dispatch(const AnimationEvent& event, const Ref<Animator>& self) {
+    // An object on its way out (destroyed at the end of this frame) hears nothing more.
+    if (IsDestroyRequested()) return;
     std::vector<Ref<Component>> snapshot;
     for (auto& c : GetGameObject().Components()) snapshot.emplace_back(c.get());
     for (auto& ref : snapshot) {

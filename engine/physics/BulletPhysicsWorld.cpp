@@ -772,6 +772,9 @@ public:
 
     void AttachJoint(JointEntry& entry) {
         Joint& joint = *entry.joint;
+        // A joint whose object goes at the end of this frame (a figure re-dressed and thrown away
+        // in one call) has lost its body already; it joins nothing and leaves with its object.
+        if (joint.IsDestroyRequested()) return;
         auto* own = joint.GetGameObject().GetComponent<Rigidbody>();
         auto ownIt = own ? bodyIndex.find(own) : bodyIndex.end();
         if (ownIt == bodyIndex.end()) {

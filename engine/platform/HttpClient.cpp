@@ -5,7 +5,9 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/platform/Application.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -69,6 +71,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         t.tooLarge = true;
         return 0;
     }
+    t.response.bodyBytesRead = t.bodyBytes;
     if (t.file && !t.bodyDecided) {
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -83,6 +86,9 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         return bytes;
     }
     t.response.body.append(data, bytes);
+    ClientState& s = State();
+    s.bufferedBodyBytes += bytes;
+    s.peakBufferedBodyBytes = std::max(s.peakBufferedBodyBytes, s.bufferedBodyBytes);
     return bytes;
 }
 
@@ -122,6 +128,7 @@ HttpResult ResultOf(CURLcode code, const Transfer& t) {
             return t.fileFailed ? HttpResult::FileError : HttpResult::ConnectionError;
         case CURLE_ABORTED_BY_CALLBACK:
             return HttpResult::Aborted;
+        case CURLE_PARTIAL_FILE:  // the answer ended before its declared length
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_TOO_MANY_REDIRECTS:
@@ -143,6 +150,11 @@ void Complete(Transfer& t, CURLcode code) {
     }
 
     if (code != CURLE_OK && t.tooLarge) {
+        // What was read of it goes: nobody may take a cut-off body for the whole one.
+        State().bufferedBodyBytes -= std::min(State().bufferedBodyBytes, t.response.body.size());
+        t.response.body.clear();
+        t.response.body.shrink_to_fit();
+        t.response.bodyTooLarge = true;
         Fail(t, HttpResult::ProtocolError,
              "the body is longer than " + std::to_string(t.request.maxBodyBytes) + " bytes");
         return;
@@ -235,6 +247,25 @@ bool Configure(Transfer& t) {
 
 bool NetworkOff() { return Application::InternetReachability() == NetworkReachability::NotReachable; }
 
+// Whether the address names this machine (tests and tools serve there); an address that does
+// not parse is not.
+bool IsLoopback(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    char* host = nullptr;
+    bool loopback = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+        const std::string h(host);
+        in_addr v4{};
+        loopback = h == "localhost" || h == "[::1]" || h == "::1" ||
+                   (inet_pton(AF_INET, h.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127);
+    }
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return loopback;
+}
+
 }  // namespace
 
 HttpRequestHandle HttpClient::Send(HttpRequest request, Callback callback) {
@@ -249,6 +280,11 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, Callback callback) {
 
     if (NetworkOff()) {
         Fail(*t, HttpResult::ConnectionError, "the network is not reachable");
+    } else if (t->request.maxBodyBytes == 0 && !IsLoopback(t->request.url)) {
+        // A reply of any length could take all memory: every request to outside says how much
+        // it may read.
+        Log::Error("HttpClient: a request without a byte limit to {} is refused", Log::Clip(t->request.url, 120));
+        Fail(*t, HttpResult::ProtocolError, "refused: a request to outside needs a byte limit");
     } else if ((t->request.downloadPath.empty() || OpenDownload(*t)) && Configure(*t)) {
         const CURLMcode rc = curl_multi_add_handle(multi, t->easy);
         if (rc == CURLM_OK) {
@@ -298,14 +334,17 @@ void HttpClient::Poll() {
     done.swap(s.finished);
     s.polling = false;
     for (auto& t : done) {
-        if (!t->callback) continue;
-        try {
-            t->callback(t->response);
-        } catch (const std::exception& e) {
-            Log::Error("Exception in HTTP callback for {}: {}", t->request.url, e.what());
-        } catch (...) {
-            Log::Error("Exception in HTTP callback for {}: unknown", t->request.url);
+        if (t->callback) {
+            try {
+                t->callback(t->response);
+            } catch (const std::exception& e) {
+                Log::Error("Exception in HTTP callback for {}: {}", t->request.url, e.what());
+            } catch (...) {
+                Log::Error("Exception in HTTP callback for {}: unknown", t->request.url);
+            }
         }
+        ClientState& after = State();
+        after.bufferedBodyBytes -= std::min(after.bufferedBodyBytes, t->response.body.size());
     }
 }
 
@@ -321,6 +360,7 @@ void HttpClient::Abort(uint64_t id) {
     // Ended but not yet told: the caller no longer wants the answer.
     for (auto& t : s.finished) {
         if (t->id != id || t->response.result == HttpResult::Aborted) continue;
+        s.bufferedBodyBytes -= std::min(s.bufferedBodyBytes, t->response.body.size());
         t->response.body.clear();
         Fail(*t, HttpResult::Aborted, "aborted");
     }
@@ -342,6 +382,13 @@ void HttpClient::AbortAll() {
     for (auto& [id, t] : State().active) ids.push_back(id);
     for (auto& t : State().finished) ids.push_back(t->id);
     for (uint64_t id : ids) Abort(id);
+}
+
+size_t HttpClient::PeakBufferedBodyBytes() { return State().peakBufferedBodyBytes; }
+
+void HttpClient::ResetPeakBufferedBodyBytes() {
+    ClientState& s = State();
+    s.peakBufferedBodyBytes = s.bufferedBodyBytes;
 }
 
 std::string HttpClient::DefaultUserAgent() { return "ZestoRun/" + Application::Version(); }

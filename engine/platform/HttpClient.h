@@ -32,6 +32,11 @@ public:
     // Aborts every request; their callbacks run with Aborted at the next poll.
     static void AbortAll();
 
+    // The most reply-body bytes held in memory at once, over all requests, since the engine
+    // started or the last reset: what a hostile server can make the game buffer.
+    static size_t PeakBufferedBodyBytes();
+    static void ResetPeakBufferedBodyBytes();
+
     static std::string DefaultUserAgent();
     // Percent-encodes everything but letters, digits and "-._~".
     static std::string EscapeQueryValue(std::string_view value);

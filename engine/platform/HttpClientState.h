@@ -57,6 +57,9 @@ struct HttpClientState {
     std::deque<std::unique_ptr<Transfer>> finished;
     uint64_t nextId = 0;
     bool polling = false;
+    // Body bytes held in memory by all transfers now, and the most ever held at once.
+    size_t bufferedBodyBytes = 0;
+    size_t peakBufferedBodyBytes = 0;
     Subscription frameSystem;
 
     ~HttpClientState() {

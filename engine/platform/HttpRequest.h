@@ -22,8 +22,10 @@ struct HttpRequest {
     // When set, a successful body is written to this file (through "<file>.part", so a failed
     // download leaves an earlier file as it was) and HttpResponse::body stays empty.
     std::string downloadPath;
-    // A body longer than this many bytes (after decoding) ends the transfer with ProtocolError;
-    // 0 takes any length.
+    // A body longer than this many bytes (after decoding, so a small compressed body that
+    // unpacks to a large one is stopped at the limit) ends the transfer with ProtocolError.
+    // 0 takes any length, and only from loopback: a request to any other host without a limit
+    // is refused before it is sent.
     size_t maxBodyBytes = 0;
 };
 

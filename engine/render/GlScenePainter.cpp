@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlTextureCache.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -51,6 +52,8 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform float uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 c = uColor * vColor * texture(uTexture, vUv);
@@ -58,7 +61,7 @@ void main() {
         vec3 n = normalize(vNormal);
         // Two-sided: a face seen from behind is lit as its front.
         float diffuse = abs(dot(n, -uLightDirection));
-        c.rgb *= 0.45 + 0.65 * diffuse;
+        c.rgb *= (uAmbient + 0.65 * diffuse) * uLightColor;
     }
     fragColor = c;
 }
@@ -79,7 +82,7 @@ GlScenePainter::GlScenePainter(GlTextureCache& textures) : textures_(textures) {
     if (!shader_.Build("scene", kVertex, kFragment)) return;
     uniforms_ = {shader_.Uniform("uViewProjection"), shader_.Uniform("uModel"), shader_.Uniform("uNormalMatrix"),
                  shader_.Uniform("uColor"),          shader_.Uniform("uLit"),   shader_.Uniform("uTexture"),
-                 shader_.Uniform("uLightDirection")};
+                 shader_.Uniform("uLightDirection"), shader_.Uniform("uLightColor"), shader_.Uniform("uAmbient")};
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -213,13 +216,16 @@ void GlScenePainter::AddParticles(const ParticleSystem& system, const glm::vec3&
 
 void GlScenePainter::Collect(const glm::vec3& eye, const glm::vec3& right, const glm::vec3& up) {
     items_.clear();
+    light_ = nullptr;
     for (Scene* scene : Scenes()) {
         for (const auto& object : scene->Objects()) {
             if (!object || !object->ActiveInHierarchy() || object->IsDestroyRequested()) continue;
             for (const auto& component : object->Components()) {
                 if (!component->IsActiveAndEnabled()) continue;
                 Component* c = component.get();
-                if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+                if (auto* light = dynamic_cast<const Light*>(c)) {
+                    if (!light_) light_ = light;
+                } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
                     AddSprite(*sprite, eye);
                 } else if (auto* trail = dynamic_cast<TrailRenderer*>(c)) {
                     AddTrail(*trail, eye);
@@ -267,7 +273,17 @@ void GlScenePainter::Draw(const Camera& camera, float aspect) {
 
     shader_.Use();
     glUniform1i(uniforms_.texture, 0);
-    glUniform3fv(uniforms_.light, 1, glm::value_ptr(glm::normalize(kLightDirection)));
+    glm::vec3 direction = kLightDirection, radiance{1.f};
+    float ambient = kAmbient;
+    if (light_) {
+        direction = light_->Direction();
+        radiance = light_->Radiance();
+        ambient = light_->ambient;
+    }
+    if (glm::length(direction) < 1e-6f) direction = kLightDirection;
+    glUniform3fv(uniforms_.light, 1, glm::value_ptr(glm::normalize(direction)));
+    glUniform3fv(uniforms_.lightColor, 1, glm::value_ptr(radiance));
+    glUniform1f(uniforms_.ambient, ambient);
     glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -15,6 +15,7 @@ namespace engine {
 class Camera;
 class GlTexture;
 class GlTextureCache;
+class Light;
 class Material;
 class ParticleSystem;
 class SpriteRenderer;
@@ -36,7 +37,10 @@ public:
     void Draw(const Camera& camera, float aspect);
 
     // The light: shining along `direction` (world space).
+    // The light when the scene has none: shining along `direction` (world space), and the share
+    // of the colour that every surface gets.
     static constexpr glm::vec3 kLightDirection{0.35f, -0.8f, 0.45f};
+    static constexpr float kAmbient = 0.45f;
 
 private:
     struct Vertex {
@@ -69,10 +73,12 @@ private:
     void DrawItem(const Item& item);
 
     struct Uniforms {
-        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, light = -1;
+        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, light = -1,
+            lightColor = -1, ambient = -1;
     };
 
     GlTextureCache& textures_;
+    const Light* light_ = nullptr;  // the scene's light found by the last Collect, if any
     GlShader shader_;
     Uniforms uniforms_;
     unsigned vao_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraStackData.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/MeshFilter.h"
@@ -22,6 +23,7 @@ void RegisterRenderTypes() {
     ComponentRegistry::Register<CameraStackData>("CameraStackData");
     ComponentRegistry::Register<video::VideoPlayer>("VideoPlayer");
     ComponentRegistry::Register<AudioListener>("AudioListener");
+    ComponentRegistry::Register<Light>("Light");
     ComponentRegistry::Register<audio::AudioSource>("AudioSource");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");

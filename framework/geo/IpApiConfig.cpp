@@ -12,6 +12,7 @@ void IpApiConfig::Fields(engine::FieldVisitor& visitor) {
     visitor.Field("geoApi_url", geoApi_url);
     visitor.Field("m_requestTimeout", m_requestTimeout);
     visitor.Field("m_requestTryCount", m_requestTryCount);
+    visitor.Field("m_maxReplyBytes", m_maxReplyBytes);
 }
 
 }  // namespace Orvik::Modules::Core::IpApi

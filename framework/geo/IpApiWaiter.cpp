@@ -29,8 +29,9 @@ void IpApiWaiter::Execute() {
         return;
     }
     if (!m_geoData) engine::Log::Error("IpApiWaiter: no GeoData is bound; the country found is not kept");
-    auto request = std::make_shared<GeoRequest<GeoData>>(m_config->RequestTimeoutSeconds(),
-                                                         m_config->RequestTryCount(), m_config->GeoApiURL());
+    auto request = std::make_shared<GeoRequest<GeoData>>(m_config->RequestTimeoutSeconds(), m_config->RequestTryCount(),
+                                                         m_config->GeoApiURL(), m_config->MaxReplyBytes(),
+                                                         "the country lookup");
     std::weak_ptr<bool> alive = AliveToken();
     request->Request([this, alive](const std::optional<GeoData>& data) {
         if (alive.expired()) return;

@@ -34,9 +34,13 @@ void NetworkExtension::CheckInternetConnection(std::function<void(bool)> callbac
     request.method = engine::HttpMethod::Get;
     request.url = url;
     request.timeoutSeconds = timeoutSeconds > 0.0 ? timeoutSeconds : defaultTimeout;
+    // Only the answer counts, not its page: a longer page still proves the connection.
+    request.maxBodyBytes = kCheckBodyBytes;
     try {
         engine::HttpClient::Send(std::move(request), [callback](const engine::HttpResponse& response) {
-            if (callback) callback(response.result == engine::HttpResult::Success);
+            const bool answered = response.result == engine::HttpResult::Success ||
+                                  (response.bodyTooLarge && response.statusCode > 0 && response.statusCode < 400);
+            if (callback) callback(answered);
         });
     } catch (const std::exception& e) {
         engine::Log::Error("NetworkExtension: the connection check of '{}' could not start: {}", url, e.what());

@@ -13,6 +13,8 @@ namespace Orvik::Core::Utils {
 class NetworkExtension {
 public:
     static constexpr double kDefaultTimeoutSeconds = 10.0;
+    // The most of the checked page that is read.
+    static constexpr size_t kCheckBodyBytes = 64 * 1024;
 
     // The time-out of checks that do not give one; non-positive values are refused.
     static void SetDefaultTimeoutSeconds(double seconds);

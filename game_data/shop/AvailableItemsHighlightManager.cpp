@@ -4,6 +4,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game_data/profile/SavedValues.h"
 #include "game_data/shop/CoinCurrency.h"
+#include "game_data/shop/IGood.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,6 +44,11 @@ float AvailableItemsHighlightManager::Coins() const {
 
 bool AvailableItemsHighlightManager::IsNewAndAffordable(const Shop::IShopItem& item,
                                                         const std::vector<std::string>& viewed, float coins) const {
+    // The coin pages also hold the skins unlocked by a follow: their cost of 0 buys nothing, so
+    // they are never announced as affordable (their tiles show no badge either).
+    const auto* good = dynamic_cast<const Shop::IGood*>(&item);
+    const auto value = good ? good->Value() : nullptr;
+    if (value && !dynamic_cast<const Shop::Impl::CoinCurrency*>(value.get())) return false;
     return item.IsLocked() && item.Cost() <= coins &&
            std::find(viewed.begin(), viewed.end(), item.InventoryId()) == viewed.end();
 }

@@ -153,12 +153,15 @@ void ProductAnalytics::SendBatch() {
     request.headers.Set("Content-Type", "application/json");
     request.body = body.dump();
     request.timeoutSeconds = settings_.timeoutSeconds;
+    request.maxBodyBytes = static_cast<size_t>(settings_.maxReplyBytes);
     inFlight_ = true;
     flushSoon_ = false;
     std::weak_ptr<int> alive = alive_;
     engine::HttpClient::Send(std::move(request), [this, alive, lastSequence, count](const engine::HttpResponse& r) {
         if (alive.expired()) return;
-        OnAnswer(lastSequence, count, r.statusCode, r.IsSuccess(), r.error.empty() ? r.statusLine : r.error);
+        // A 2xx status took the batch, however long the page that came with it.
+        const bool taken = r.IsSuccess() || (r.bodyTooLarge && r.statusCode >= 200 && r.statusCode < 300);
+        OnAnswer(lastSequence, count, r.statusCode, taken, r.error.empty() ? r.statusLine : r.error);
     });
 }
 

@@ -14,6 +14,7 @@ ProductAnalyticsSettings ProductAnalyticsSettings::FromJson(const nlohmann::json
     ReadSetting(fields, "minRetrySeconds", s.minRetrySeconds, source);
     ReadSetting(fields, "maxRetrySeconds", s.maxRetrySeconds, source);
     ReadSetting(fields, "timeoutSeconds", s.timeoutSeconds, source);
+    ReadSetting(fields, "maxReplyBytes", s.maxReplyBytes, source);
     ReadSetting(fields, "queueFile", s.queueFile, source);
     ReadSetting(fields, "maxQueuedEvents", s.maxQueuedEvents, source);
     const ProductAnalyticsSettings defaults;
@@ -28,6 +29,7 @@ ProductAnalyticsSettings ProductAnalyticsSettings::FromJson(const nlohmann::json
     }
     if (s.maxRetrySeconds < s.minRetrySeconds) s.maxRetrySeconds = s.minRetrySeconds;
     if (!(s.timeoutSeconds > 0.0)) s.timeoutSeconds = defaults.timeoutSeconds;
+    if (s.maxReplyBytes < 1) s.maxReplyBytes = defaults.maxReplyBytes;
     if (s.queueFile.empty()) {
         engine::Log::Error("{}: queueFile is empty; using {}", source, defaults.queueFile);
         s.queueFile = defaults.queueFile;

@@ -17,6 +17,8 @@ struct ProductAnalyticsSettings {
     double minRetrySeconds = 2.0;
     double maxRetrySeconds = 120.0;
     double timeoutSeconds = 10.0;
+    // The most of the server's answer that is read; only its status matters.
+    int maxReplyBytes = 16 * 1024;
     // The queue of events not yet acknowledged, under the persistent data folder.
     std::string queueFile = "product_analytics_queue.json";
     // Beyond this the oldest queued events are dropped (logged), so an unreachable server

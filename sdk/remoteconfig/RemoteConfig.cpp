@@ -218,11 +218,22 @@ void RemoteConfig::FetchFromUrl(std::function<void(TaskStatus)> done) {
         engine::HttpRequest request;
         request.url = settings_.url;
         request.timeoutSeconds = settings_.timeoutSeconds;
+        request.maxBodyBytes = static_cast<size_t>(settings_.maxReplyBytes);
         engine::HttpClient::Send(std::move(request), [this, alive, done](const engine::HttpResponse& response) {
             if (alive.expired()) return;
             if (!response.IsSuccess()) {
-                engine::Log::Warning("Remote config fetch from {} failed: {} {}", settings_.url, response.statusCode,
-                                     response.error);
+                if (response.bodyTooLarge) {
+                    engine::Log::Error("Remote config fetch: the configuration document is longer than {} bytes; refused",
+                                       settings_.maxReplyBytes);
+                } else if (response.statusCode >= 400) {
+                    engine::Log::Error("Remote config fetch: the service answered status {}", response.statusCode);
+                } else if (response.result == engine::HttpResult::Timeout ||
+                           response.result == engine::HttpResult::ProtocolError) {
+                    engine::Log::Error("Remote config fetch: the reply is refused: {}", engine::Log::Clip(response.error, 120));
+                } else {
+                    engine::Log::Warning("Remote config fetch from {} failed: {}", engine::Log::Clip(settings_.url, 120),
+                                         engine::Log::Clip(response.error, 120));
+                }
                 CompleteFetch(false, {}, done);
                 return;
             }

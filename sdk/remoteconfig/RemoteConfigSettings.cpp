@@ -42,6 +42,7 @@ RemoteConfigSettings RemoteConfigSettings::FromJson(const nlohmann::json& docume
     Read(json, "valuesFile", s.valuesFile, isString, sourceName);
     Read(json, "url", s.url, isString, sourceName);
     Read(json, "timeoutSeconds", s.timeoutSeconds, isNumber, sourceName);
+    Read(json, "maxReplyBytes", s.maxReplyBytes, isNumber, sourceName);
     Read(json, "fetchDelaySeconds", s.fetchDelaySeconds, isNumber, sourceName);
     Read(json, "failFetch", s.failFetch, isBool, sourceName);
     std::string status;
@@ -61,9 +62,14 @@ RemoteConfigSettings RemoteConfigSettings::FromJson(const nlohmann::json& docume
         engine::Log::Error("{}: timeoutSeconds {} is not positive; using 10", sourceName, s.timeoutSeconds);
         s.timeoutSeconds = 10.f;
     }
+    if (s.maxReplyBytes <= 0) {
+        engine::Log::Error("{}: maxReplyBytes {} is not positive; using {}", sourceName, s.maxReplyBytes,
+                           RemoteConfigSettings::kDefaultMaxReplyBytes);
+        s.maxReplyBytes = RemoteConfigSettings::kDefaultMaxReplyBytes;
+    }
     for (auto& [key, value] : json.items()) {
-        static const char* known[] = {"valuesFile", "url", "timeoutSeconds", "fetchDelaySeconds", "failFetch",
-                                      "dependencyStatus"};
+        static const char* known[] = {"valuesFile", "url", "timeoutSeconds", "maxReplyBytes", "fetchDelaySeconds",
+                                      "failFetch", "dependencyStatus"};
         bool found = false;
         for (auto* k : known) found = found || key == k;
         if (!found) engine::Log::Warning("{}: unknown remote config setting \"{}\" ignored", sourceName, key);

@@ -12,12 +12,16 @@ namespace sdk {
 // answers. Read from content/Resources/Sdk/RemoteConfigSettings.asset or any JSON file of
 // the same shape (bare, or as an asset's "fields"):
 //   {"valuesFile": "Sdk/RemoteConfigValues.json", "url": "", "timeoutSeconds": 10,
-//    "fetchDelaySeconds": 0, "failFetch": false, "dependencyStatus": "Available"}
+//    "maxReplyBytes": 1048576, "fetchDelaySeconds": 0, "failFetch": false,
+//    "dependencyStatus": "Available"}
 // A relative valuesFile is read under content/Resources; a non-empty url wins over the file.
 struct RemoteConfigSettings {
     std::string valuesFile;
     std::string url;
     float timeoutSeconds = 10.f;
+    // A configuration document longer than this (after decompression) is refused.
+    static constexpr int kDefaultMaxReplyBytes = 1 << 20;
+    int maxReplyBytes = kDefaultMaxReplyBytes;
     // Real seconds before a fetch answers (a slow network).
     float fetchDelaySeconds = 0.f;
     // Every fetch fails, as without network.

@@ -1,5 +1,7 @@
 #include "services/adpolicy/AdsChecker.h"
 
+#include "gameplay/SoundManger.h"
+
 #include "engine/core/Log.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/di/Container.h"
@@ -75,6 +77,13 @@ void AdsChecker::TryShowInterstitial() {
             banner->ShowBanner();
         }
     }
+}
+
+void AdsChecker::StopSounds() {
+    SoundManger* sounds = SoundManger::Instance();
+    if (!sounds) return;
+    sounds->Stop(true);
+    sounds->Stop(false);
 }
 
 void AdsChecker::CheckStartBanner() {

@@ -35,8 +35,8 @@ public:
 
 private:
     engine::Routine ShowAfterLevel();
-    // Stops both sound channels before an interstitial; the game has no sound manager yet.
-    void StopSounds() {}
+    // Stops sound channel 2, then channel 1, so nothing plays under an interstitial.
+    void StopSounds();
 
     std::shared_ptr<Orvik::Core::Platform::Interfaces::IAds> m_ads;
     int gameNumber = 0;

@@ -87,7 +87,7 @@ void GdprController::GetGdprState(std::function<void(bool)> answer) {
     }
     auto request = std::make_shared<Orvik::Modules::Core::IpApi::GeoRequest<Data::GdprData>>(
         m_gdprLinksSettings->RequestTimeoutSeconds(), m_gdprLinksSettings->m_requestTryCount,
-        m_gdprLinksSettings->gdprURL);
+        m_gdprLinksSettings->gdprURL, m_gdprLinksSettings->MaxReplyBytes(), "the consent-region service");
     std::weak_ptr<bool> alive = alive_;
     request->Request([this, alive, answer](const std::optional<Data::GdprData>& data) {
         if (alive.expired()) return;

@@ -25,10 +25,11 @@ std::optional<GdprData> GdprData::FromJson(const nlohmann::json& json) {
     data.Country = country->get<std::string>();
     data.DialogType = dialogType->get<std::string>();
     if (!IsKnownDialogType(data.DialogType)) {
-        // Logged by length only: the text came from outside and goes nowhere else.
-        engine::Log::Warning("GdprData: unknown dialog type ({} characters); read as \"none\"",
-                             data.DialogType.size());
-        data.DialogType = "none";
+        // A type we do not know (a new one, or a known one in other letters) may well need
+        // consent: the player is asked. Logged by length only: the text came from outside.
+        engine::Log::Error("GdprData: the consent-region service sent an unknown dialog type ({} bytes); read as \"gdpr\"",
+                           data.DialogType.size());
+        data.DialogType = "gdpr";
     }
     const int64_t age = minAge->get<int64_t>();
     data.MinAge = age < 0 || age > 200 ? 16 : static_cast<int>(age);

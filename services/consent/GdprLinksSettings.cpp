@@ -13,6 +13,7 @@ void GdprLinksSettings::Fields(engine::FieldVisitor& v) {
     v.Field("gdprURL", gdprURL);
     v.Field("m_requestTimeout", m_requestTimeout);
     v.Field("m_requestTryCount", m_requestTryCount);
+    v.Field("m_maxReplyBytes", m_maxReplyBytes);
     v.Field("TermsOfUseURL", TermsOfUseURL);
     v.Field("PrivacyPolicyURL", PrivacyPolicyURL);
     v.Field("TermsOfUseURLQuintaro", TermsOfUseURLQuintaro);

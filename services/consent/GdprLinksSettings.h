@@ -2,6 +2,7 @@
 
 #include "engine/data/Asset.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,15 @@ public:
     double RequestTimeoutSeconds() const { return timeoutOverride_ > 0.0 ? timeoutOverride_ : m_requestTimeout; }
     void SetRequestTimeoutSeconds(double seconds) { timeoutOverride_ = seconds; }
 
+    // A region record is a few dozen bytes.
+    static constexpr size_t kDefaultMaxReplyBytes = 4 * 1024;
+    // The longest region reply read, in bytes; a longer one is a failed try.
+    size_t MaxReplyBytes() const { return m_maxReplyBytes > 0 ? static_cast<size_t>(m_maxReplyBytes) : kDefaultMaxReplyBytes; }
+
     std::string gdprURL;
     int m_requestTimeout = 3;
     int m_requestTryCount = 3;
+    int m_maxReplyBytes = static_cast<int>(kDefaultMaxReplyBytes);
     std::string TermsOfUseURL;
     std::string PrivacyPolicyURL;
     std::string TermsOfUseURLQuintaro;

@@ -60,8 +60,12 @@ public:
         Once<Cache::CacheNameConverter>([] { return std::make_shared<Cache::CacheNameConverter>(); });
         Each<Cache::CrossPromoCacheStorage>(
             [this] { return std::make_shared<Cache::CrossPromoCacheStorage>(Get<Cache::CacheNameConverter>()); });
-        Once<Cache::CrossPromoCacheController>(
-            [this] { return std::make_shared<Cache::CrossPromoCacheController>(Get<Cache::CrossPromoCacheStorage>()); });
+        Once<Cache::CrossPromoCacheController>([this] {
+            auto controller = std::make_shared<Cache::CrossPromoCacheController>(Get<Cache::CrossPromoCacheStorage>());
+            if (auto config = Get<Interface::ICrossPromoConfig>())
+                controller->SetDownloadLimits(config->MaxVideoBytes(), config->VideoTimeoutSeconds());
+            return controller;
+        });
         Once<Data::ICrossPromoFeatureSelector>([this] { return CreateCrossPromoFeatureSelector(); });
         Once<Data::CrossPromoFeatureProcessor>([this] {
             return std::make_shared<Data::CrossPromoFeatureProcessor>(Get<Interface::ICrossPromoConfig>(),

@@ -33,11 +33,15 @@ void CrossPromoStorage::FetchJson(FeaturesCallback done) {
     engine::HttpRequest request;
     request.url = url;
     request.maxBodyBytes = crossPromoConfig->MaxConfigurationBytes();
+    request.timeoutSeconds = crossPromoConfig->ConfigurationTimeoutSeconds();
     std::weak_ptr<bool> alive = alive_;
     engine::HttpClient::Send(std::move(request), [this, alive, done](const engine::HttpResponse& reply) {
         if (alive.expired()) return;
         std::optional<std::string> text;
-        if (!reply.IsSuccess()) {
+        if (reply.bodyTooLarge) {
+            engine::Log::Error("CrossPromo: the configuration reply is longer than {} bytes; keeping the cached copy",
+                               crossPromoConfig->MaxConfigurationBytes());
+        } else if (!reply.IsSuccess()) {
             engine::Log::Error("CrossPromo: fetching the configuration failed: [{}] {}", reply.statusCode,
                                engine::Log::Clip(reply.error, 200));
         } else if (reply.statusCode < 200 || reply.statusCode > 299) {

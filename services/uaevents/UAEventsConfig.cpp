@@ -13,6 +13,8 @@ void UAEventsConfig::Fields(engine::FieldVisitor& v) {
     v.Field("androidPackageName", androidPackageName);
     v.Field("iosBundleId", iosBundleId);
     v.Field("monetizationPassword", monetizationPassword);
+    v.Field("monetizationTimeoutSeconds", monetizationTimeoutSeconds);
+    v.Field("monetizationMaxReplyBytes", monetizationMaxReplyBytes);
 }
 
 const std::string& UAEventsConfig::BundleId() const {

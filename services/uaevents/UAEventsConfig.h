@@ -2,6 +2,7 @@
 
 #include "engine/data/Asset.h"
 
+#include <cstddef>
 #include <string>
 
 namespace CustomPlugins::AdsAndAnalytics::OrvikAds::Configs {
@@ -19,6 +20,17 @@ public:
     // The Android package name on Android, the iOS bundle id otherwise.
     const std::string& BundleId() const;
     const std::string& MonetizationPassword() const { return monetizationPassword; }
+    // The monetization request's whole time-out and the longest reply it reads.
+    double MonetizationTimeoutSeconds() const {
+        return monetizationTimeoutSeconds > 0.0 ? monetizationTimeoutSeconds : kDefaultMonetizationTimeoutSeconds;
+    }
+    size_t MonetizationMaxReplyBytes() const {
+        return monetizationMaxReplyBytes > 0 ? static_cast<size_t>(monetizationMaxReplyBytes) : kDefaultMonetizationMaxReplyBytes;
+    }
+
+    static constexpr double kDefaultMonetizationTimeoutSeconds = 10.0;
+    // The reply is a small record holding one encrypted number.
+    static constexpr size_t kDefaultMonetizationMaxReplyBytes = 4 * 1024;
 
     bool enableUaEvents = true;
     bool monetizationEventFirstRun = false;
@@ -27,6 +39,8 @@ public:
     std::string androidPackageName;
     std::string iosBundleId;
     std::string monetizationPassword;
+    double monetizationTimeoutSeconds = kDefaultMonetizationTimeoutSeconds;
+    int monetizationMaxReplyBytes = static_cast<int>(kDefaultMonetizationMaxReplyBytes);
 };
 
 }  // namespace CustomPlugins::AdsAndAnalytics::OrvikAds::Configs

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BodyExcerpt.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -301,7 +302,9 @@ void UAEventsController::RequestMonetizationValue(const std::string& platform) {
                                 "&country=" + engine::HttpClient::EscapeQueryValue(country) +
                                 "&mediaSource=" + engine::HttpClient::EscapeQueryValue(mediaSource);
     auto request =
-        std::make_shared<Monetization::ValueRequest>(address, m_uaEventsConfig->MonetizationPassword());
+        std::make_shared<Monetization::ValueRequest>(address, m_uaEventsConfig->MonetizationPassword(),
+                                                     m_uaEventsConfig->MonetizationTimeoutSeconds(),
+                                                     m_uaEventsConfig->MonetizationMaxReplyBytes());
     std::weak_ptr<bool> alive = alive_;
     request->SendRequest([this, alive, request, address](bool ok) {
         if (alive.expired()) return;
@@ -311,7 +314,7 @@ void UAEventsController::RequestMonetizationValue(const std::string& platform) {
         }
         float value = 0.f;
         if (!ParseFloat(*request->Result(), value)) {
-            engine::Log::Warning("Error, can't parse monetization value {}", *request->Result());
+            engine::Log::Warning("Error, can't parse monetization value {}", engine::BodyExcerpt(*request->Result()));
             return;
         }
         Parameters parameters;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonText.h"
+#include "engine/platform/BodyExcerpt.h"
 #include "engine/platform/HttpClient.h"
 #include "services/uaevents/MetaValueDecrypter.h"
 
@@ -61,6 +62,8 @@ void ValueRequest::SendRequest(std::function<void(bool)> answer) {
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Get;
     request.url = m_url;
+    request.timeoutSeconds = timeoutSeconds_;
+    request.maxBodyBytes = maxReplyBytes_;
     auto self = shared_from_this();
     engine::HttpClient::Send(std::move(request), [self, answer = std::move(answer)](const engine::HttpResponse& response) {
         bool ok = false;
@@ -68,7 +71,20 @@ void ValueRequest::SendRequest(std::function<void(bool)> answer) {
             std::string error;
             self->m_result = ReadReply(response.body, self->password_, error);
             ok = self->m_result.has_value();
-            if (!ok) engine::Log::Error("ValueRequest: the monetization value is not used: {}", error);
+            if (!ok)
+                engine::Log::Error("ValueRequest: the monetization-value service's reply is not used: {} ({})", error,
+                                   engine::BodyExcerpt(response.body));
+        } else if (response.bodyTooLarge) {
+            engine::Log::Error("ValueRequest: the monetization-value service's reply is longer than {} bytes; refused",
+                               self->maxReplyBytes_);
+        } else if (response.statusCode >= 400) {
+            engine::Log::Error("ValueRequest: the monetization-value service answered status {}", response.statusCode);
+        } else if (response.result == engine::HttpResult::Timeout || response.result == engine::HttpResult::ProtocolError) {
+            engine::Log::Error("ValueRequest: the monetization-value service's reply is refused: {}",
+                               engine::Log::Clip(response.error, 120));
+        } else {
+            engine::Log::Warning("ValueRequest: no answer from the monetization-value service: {}",
+                                 engine::Log::Clip(response.error, 120));
         }
         if (answer) answer(ok);
     });

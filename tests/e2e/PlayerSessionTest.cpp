@@ -75,15 +75,19 @@ int CountMatching(const std::vector<std::string>& lines, const std::regex& patte
 }
 
 // Every line matching `cause` is followed, before the next line that is not a sound (the same
-// frame's events), or within `window` lines, by a "sound" line naming `clip`.
+// frame's events), or within `window` lines, by a "sound" line naming `clip`. A cause that the
+// end of the run cuts off (the closing account comes first) is not held against it.
 void ExpectSoundAfter(const std::vector<std::string>& lines, const std::regex& cause, const std::string& clip, size_t window) {
     int causes = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!std::regex_search(lines[i], cause)) continue;
-        ++causes;
-        bool heard = false;
-        for (size_t j = i + 1; j < lines.size() && j <= i + window && !heard; ++j)
+        bool heard = false, cutOff = false;
+        for (size_t j = i + 1; j < lines.size() && j <= i + window && !heard && !cutOff; ++j) {
             heard = lines[j].rfind("sound ", 0) == 0 && lines[j].find(clip) != std::string::npos;
+            cutOff = lines[j].rfind("levels played ", 0) == 0;
+        }
+        if (cutOff) continue;
+        ++causes;
         EXPECT_TRUE(heard) << "no " << clip << " after line " << i << ": " << lines[i];
     }
     EXPECT_GT(causes, 0) << "nothing caused " << clip;

@@ -313,6 +313,22 @@ TEST_F(GeneratorTest, ALocationChangeBringsABonusLevelOfTheOldLocationFirst) {
     EXPECT_EQ(Build(*generator, 5).type, LevelType::Game);
 }
 
+TEST_F(GeneratorTest, ALevelNeverHoldsOneStageTwiceWhileItsPoolHasOthers) {
+    // Four easy stages a level from a pool of four: once the pool has been played through at a
+    // location every stage may come again, but never twice in one level.
+    Generator* generator = MakeGenerator([](Generator& g) {
+        g.generationLevelInfos[0].changeTypeLevelsCount = 100;
+        g.generationLevelInfos[0].generationLevelInfos.assign(4, Generator::GenerationStageInfo{1, 0, 0});
+    });
+    for (int level = 2; level < 12; ++level) {
+        const Built built = Build(*generator, level);
+        ASSERT_EQ(built.paths.size(), 4u) << "level " << level;
+        const std::set<std::string> distinct(built.paths.begin(), built.paths.end());
+        EXPECT_EQ(distinct.size(), 4u) << "level " << level << " holds a stage twice";
+        Complete(LevelType::Game);
+    }
+}
+
 TEST_F(GeneratorTest, AnEmptyBonusListLogsAndBuildsANormalLevel) {
     Generator* generator = MakeGenerator([](Generator& g) { g.bonusStagesPaths[0].paths.clear(); });
     engine::ScopedLogCapture log;

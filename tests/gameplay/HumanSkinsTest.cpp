@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game_data/shop/ZestoShopGoods.h"
@@ -104,6 +105,14 @@ TEST_F(HumanSkinsTest, EverySkinOfTheGoodsTableLoadsAndCanServe) {
         EXPECT_NE(Colour(info->playerMaterials[0].Path()), Colour(info->enemyMaterials[0].Path()));
         EXPECT_NE(Colour(info->enemyMaterials[0].Path()), glm::vec4(-1.f));
         for (const auto& entry : info->rendererMaterials) EXPECT_TRUE(entry.renderer);
+        // The head sits on the torso, sunk into it a little as a neck, never floating above it.
+        const engine::Transform* spine = skin->GetTransform().Find("Hips/Spine");
+        const engine::Transform* head = skin->GetTransform().Find("Hips/Spine/Head");
+        ASSERT_TRUE(spine && head);
+        const float torsoTop = spine->GetGameObject().GetComponent<engine::MeshFilter>()->GetMesh().size.y * 0.5f;
+        const float headBottom = head->LocalPosition().y - head->GetGameObject().GetComponent<engine::MeshFilter>()->GetMesh().size.y * 0.5f;
+        EXPECT_LE(headBottom, torsoTop + 0.01f) << "the head floats above the body";
+        EXPECT_GT(headBottom, torsoTop - 0.1f) << "the head sinks into the body";
     }
     EXPECT_TRUE(Problems().empty()) << Problems();
 }

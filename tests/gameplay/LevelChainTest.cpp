@@ -168,6 +168,44 @@ TEST_F(LevelChainTest, APopupThatCannotOpenDoesNotStallTheChain) {
     EXPECT_EQ(levelsCreated, before + 1);
 }
 
+// A daily reward or rate-us popup that cannot be shown (one of its class is open already) does
+// not end the chain: it goes on with its next step, here the key chest of a player with three
+// keys, and then to the next level.
+TEST_F(LevelChainTest, ARefusedDailyOrRateUsGoesOnToTheNextStep) {
+    struct Case {
+        const char* what;
+        bool dailyDue;
+        PopupType busy;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"daily", true, PopupType::Daily, {"daily", "key chest", "next level"}},
+        {"rate us", false, PopupType::RateUs, {"rate us", "key chest", "next level"}},
+    };
+    Frame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Completed(5);
+        engine::PlayerPrefs::DeleteKey("LastDailyTime");
+        if (!c.dailyDue) ClaimDaily();
+        engine::PlayerPrefs::DeleteKey("Show_RateUs");
+        statistics->SetLastCompletedLevelAfterRateUsUpdate(c.dailyDue ? 0 : 5);
+        SetKeys(3);
+        ASSERT_TRUE(popups->ShowPopup(c.busy, {}));
+        chain.clear();
+        const int before = levelsCreated;
+        levelManager->ClaimReward(false, false);
+        Frame();
+        ASSERT_TRUE(popups->IsOpen(PopupType::GameKey));
+        ASSERT_TRUE(Close(PopupType::GameKey));
+        Frame();
+        EXPECT_EQ(chain, c.expected);
+        EXPECT_EQ(levelsCreated, before + 1) << "one next level, not one for the refused popup too";
+        ASSERT_TRUE(Close(c.busy));
+        Frame();
+    }
+}
+
 TEST_F(LevelChainTest, RateUsIsRememberedOnlyOnceItsPopupHasReallyOpened) {
     Frame();
     Completed(3);

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/Instantiate.h"
 #include "engine/platform/Content.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/CircularMovement.h"
 #include "gameplay/FootballGoal.h"
 #include "gameplay/MovingObstacle.h"
@@ -68,7 +70,19 @@ TEST_F(LevelObjectContentTest, TheGoalHasItsFrameNetKeyAnchorAndEffects) {
     EXPECT_EQ(frameParts, 3u);
     EXPECT_EQ(nets, 1u);
     ASSERT_NE(goal->KeyTransform(), nullptr);
-    EXPECT_GT(goal->KeyTransform()->LocalPosition().y, 2.5f);  // above the crossbar
+    // The key hangs in the goal mouth, where a scoring shot can take it on its way in.
+    const glm::vec3 key = goal->KeyTransform()->LocalPosition();
+    EXPECT_LT(std::fabs(key.x), 3.76f - 0.5f);
+    EXPECT_GT(key.y, 0.3f);
+    EXPECT_LT(key.y, 1.2f);
+    EXPECT_LT(key.z, 0.f);
+    // The net is drawn: a mesh behind the frame.
+    const engine::Transform* net = prototype->GetTransform().Find("NetMesh");
+    ASSERT_NE(net, nullptr);
+    const auto* netMesh = net->GetGameObject().GetComponent<engine::MeshFilter>();
+    ASSERT_NE(netMesh, nullptr);
+    EXPECT_GT(netMesh->GetMesh().SubMeshCount(), 20u);
+    EXPECT_NE(net->GetGameObject().GetComponent<engine::MeshRenderer>(), nullptr);
     EXPECT_FALSE(goal->goalBigTransforms.empty());
     for (const auto& point : goal->goalBigTransforms) EXPECT_TRUE(point);
     for (const auto* effect : {&goal->hitEffect, &goal->goalEffect, &goal->goalBigEffect}) {
@@ -79,7 +93,7 @@ TEST_F(LevelObjectContentTest, TheGoalHasItsFrameNetKeyAnchorAndEffects) {
 }
 
 TEST_F(LevelObjectContentTest, TheShippedMoversMove) {
-    for (const char* path : {"Obstacles/MovingObstacle", "Obstacles/RotatingObstacle", "Obstacles/CircularObstacle"}) {
+    for (const char* path : {"Obstacles/MovingObstacle", "Obstacles/RotatingObstacle", "Obstacles/CircularObstacle", "Obstacles/Car"}) {
         SCOPED_TRACE(path);
         GameObject* object = engine::Instantiate(path);
         ASSERT_NE(object, nullptr);

@@ -14,6 +14,28 @@
 #include "gameplay/Generator.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Stage.h"
+#include "game_data/rewards/ChallengeReward.h"
+#include "gameplay/BreakingObstacle.h"
+#include "gameplay/Car.h"
+#include "gameplay/AimShootChallenge.h"
+#include "gameplay/ChallengeStage.h"
+#include "gameplay/HumanShootChallenge.h"
+#include "gameplay/UsualSequenceChallenge.h"
+#include "gameplay/ChristmasTree.h"
+#include "gameplay/CircularMovement.h"
+#include "gameplay/CollisionEffect.h"
+#include "gameplay/CollisionObstracle.h"
+#include "gameplay/Hydrant.h"
+#include "gameplay/MovingFootballGoal.h"
+#include "gameplay/MovingObstacle.h"
+#include "gameplay/PhysicsPart.h"
+#include "gameplay/RagdollObstacle.h"
+#include "gameplay/SnowMan.h"
+#include "gameplay/TargetCircle.h"
+
+#include <cmath>
+#include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -111,9 +133,9 @@ TEST_F(ShippedStagesTest, EveryLocationHasFullPoolsABonusStageAndAnEndPiece) {
         size_t atLeast;
     };
     const std::vector<Pool> pools = {
-        {&g.easyLevelsPaths, StageComplexityType::Easy, 4},
-        {&g.mediumLevelsPaths, StageComplexityType::Medium, 4},
-        {&g.hardLevelsPaths, StageComplexityType::Hard, 4},
+        {&g.easyLevelsPaths, StageComplexityType::Easy, 6},
+        {&g.mediumLevelsPaths, StageComplexityType::Medium, 6},
+        {&g.hardLevelsPaths, StageComplexityType::Hard, 6},
         {&g.bonusStagesPaths, StageComplexityType::None, 1},
     };
     for (int t = 0; t <= static_cast<int>(StageType::Moon); ++t) {
@@ -148,6 +170,96 @@ TEST_F(ShippedStagesTest, EveryLocationHasFullPoolsABonusStageAndAnEndPiece) {
     }
     EXPECT_NE(g.fieldTribunePrefab.Get(), nullptr);
     EXPECT_NE(g.lastFieldTribunePrefab.Get(), nullptr);
+}
+
+TEST_F(ShippedStagesTest, EveryLevelObjectComponentAndEveryObstacleKindStandsInSomeShippedStage) {
+    const Generator& g = Tables();
+    using Finder = std::function<bool(const engine::GameObject&)>;
+    const auto has = [](auto* typeTag) -> Finder {
+        using T = std::remove_pointer_t<decltype(typeTag)>;
+        return [](const engine::GameObject& stage) { return !stage.GetComponentsInChildren<T>(true).empty(); };
+    };
+    const std::vector<std::pair<const char*, Finder>> components = {
+        {"MovingFootballGoal", has(static_cast<MovingFootballGoal*>(nullptr))},
+        {"BreakingObstacle", has(static_cast<BreakingObstacle*>(nullptr))},
+        {"SnowMan", has(static_cast<SnowMan*>(nullptr))},
+        {"ChristmasTree", has(static_cast<ChristmasTree*>(nullptr))},
+        {"PhysicsPart", has(static_cast<PhysicsPart*>(nullptr))},
+        {"CircularMovement", has(static_cast<CircularMovement*>(nullptr))},
+        {"MovingObstacle", has(static_cast<MovingObstacle*>(nullptr))},
+        {"Car", has(static_cast<Car*>(nullptr))},
+        {"Hydrant", has(static_cast<Hydrant*>(nullptr))},
+        {"CollisionEffect", has(static_cast<CollisionEffect*>(nullptr))},
+        {"CollisionObstracle", has(static_cast<CollisionObstracle*>(nullptr))},
+        {"TargetCircle", has(static_cast<TargetCircle*>(nullptr))},
+        {"RagdollObstacle", has(static_cast<RagdollObstacle*>(nullptr))},
+    };
+    std::set<std::string> found;
+    std::set<int> kinds;
+    for (const auto& [path, where] : StoredPaths(g)) {
+        const auto* prototype = engine::Resources::LoadTemplate(Generator::ResourcePathOf(path).value_or(""));
+        ASSERT_NE(prototype, nullptr) << path;
+        for (const auto& [name, finder] : components)
+            if (finder(*prototype)) found.insert(name);
+        for (const auto* tag : prototype->GetComponentsInChildren<CollisionObstracle>(true)) kinds.insert(static_cast<int>(tag->obstracleType));
+    }
+    for (const auto& [name, finder] : components) EXPECT_TRUE(found.count(name)) << name << " stands in no shipped stage";
+    for (size_t kind = 0; kind < kObstracleTypeNames.size(); ++kind)
+        EXPECT_TRUE(kinds.count(static_cast<int>(kind))) << "no shipped stage holds an obstacle of kind " << kObstracleTypeNames[kind];
+}
+
+// What a player sees of a stage's layout: every placed thing (goal, human, obstacle, coin,
+// target) by kind and position to a quarter metre, leaving out materials. A stage and its mirror
+// image count as one layout.
+using Layout = std::vector<std::tuple<std::string, int, int>>;
+Layout LayoutOf(const engine::GameObject& stage, bool mirrored) {
+    Layout layout;
+    for (const engine::Transform* child : stage.GetTransform().Children()) {
+        std::string kind = child->GetGameObject().Name();
+        while (!kind.empty() && std::isdigit(static_cast<unsigned char>(kind.back()))) kind.pop_back();
+        if (kind == "Floor" || kind == "BallPosition") continue;
+        const glm::vec3 p = child->LocalPosition();
+        layout.emplace_back(kind, static_cast<int>(std::lround((mirrored ? -p.x : p.x) * 4.f)), static_cast<int>(std::lround(p.z * 4.f)));
+    }
+    std::sort(layout.begin(), layout.end());
+    return layout;
+}
+
+TEST_F(ShippedStagesTest, NoTwoShippedStagesShareALayoutNorMirrorOne) {
+    const Generator& g = Tables();
+    std::map<Layout, std::string> seen;
+    for (const auto& [path, where] : StoredPaths(g)) {
+        const auto* prototype = engine::Resources::LoadTemplate(Generator::ResourcePathOf(path).value_or(""));
+        ASSERT_NE(prototype, nullptr) << path;
+        for (bool mirrored : {false, true}) {
+            const auto [it, added] = seen.emplace(LayoutOf(*prototype, mirrored), path);
+            if (!mirrored) EXPECT_TRUE(added || it->second == path) << path << " has the layout of " << it->second;
+            else if (!added && it->second != path) ADD_FAILURE() << path << " mirrors the layout of " << it->second;
+        }
+    }
+}
+
+TEST_F(ShippedStagesTest, OneChallengeLevelPerRewardRowWithTheKindsMixed) {
+    const Generator& g = Tables();
+    const auto* rewards = engine::Resources::Load<ChallengeReward>("Rewards/ChallengeReward");
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(g.challengeStages.size(), rewards->challengeRewardInfos.size());
+    std::vector<ChallengeType> kinds;
+    for (const auto& level : g.challengeStages) {
+        ASSERT_FALSE(level.paths.empty());
+        const auto* prototype = engine::Resources::LoadTemplate(Generator::ResourcePathOf(level.paths.front()).value_or(""));
+        ASSERT_NE(prototype, nullptr) << level.paths.front();
+        const auto* stage = prototype->GetComponent<ChallengeStage>();
+        ASSERT_NE(stage, nullptr) << level.paths.front() << " is no challenge stage";
+        kinds.push_back(dynamic_cast<const UsualSequenceChallenge*>(stage)  ? ChallengeType::UsualSequence
+                        : dynamic_cast<const HumanShootChallenge*>(stage) ? ChallengeType::HumanShoot
+                        : dynamic_cast<const AimShootChallenge*>(stage)   ? ChallengeType::AimShoot
+                                                                          : ChallengeType::None);
+    }
+    // The first three levels show each kind once, and no kind comes three times running.
+    EXPECT_EQ(std::set<ChallengeType>(kinds.begin(), kinds.begin() + 3).size(), 3u);
+    for (size_t i = 2; i < kinds.size(); ++i)
+        EXPECT_FALSE(kinds[i] == kinds[i - 1] && kinds[i] == kinds[i - 2]) << "challenges " << i - 1 << " to " << i + 1;
 }
 
 TEST_F(ShippedStagesTest, TheRulesCoverEveryLevelWithAUsableSchedule) {

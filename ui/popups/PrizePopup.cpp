@@ -17,6 +17,7 @@
 #include "game_data/shop/IShop.h"
 #include "game_data/shop/ZestoShopSettings.h"
 #include "game_data/statistics/StatisticsManager.h"
+#include "ui/menu/AdsButton.h"
 #include "ui/popups/PopupEffects.h"
 #include "ui/popups/PrizePopupInfo.h"
 #include "ui/screens/UiManager.h"
@@ -85,10 +86,6 @@ void PrizePopup::Awake() {
     shop = SkinPreview::Shop();
     if (shop) shop->Open();
     skinWindowDrawer.Create(skinWindowDrawerPrefab.Path());
-    if (UiManager* ui = UiManager::Instance()) {
-        ui->NeedHideCoinBar();
-        coinBarHidden_ = true;
-    }
     if (auto* next = nextButton.Get()) buttons_.push_back(next->OnClick.Subscribe([this] { OnNextClicked(); }));
     if (m_ads) {
         // A video that ends without its reward frees the box for another try.
@@ -103,8 +100,12 @@ void PrizePopup::Show(std::any info, std::function<void()> hidedCallback) {
     BasePopup::Show(info, std::move(hidedCallback));
     const auto* prize = std::any_cast<PrizePopupInfo>(&info);
     isAdsReward = prize ? prize->isPrizeByAds : true;
-    if (prize && !prize->isPrizeByAds)
+    if (prize && !prize->isPrizeByAds) {
         if (auto* image = videoImage.Get()) image->SetSprite(nonVideoSprite);
+        // A free box opens without a video: its open button is not greyed by the video's availability.
+        if (auto* button = rewardButton.Get())
+            if (auto* tint = button->GetGameObject().GetComponent<AdsButton>()) tint->SetEnabled(false);
+    }
     if (auto* center = openCenterText.Get()) center->SetActive(!isAdsReward);
     if (auto* right = openRightText.Get()) right->SetActive(isAdsReward);
     if (auto* button = rewardButton.Get()) buttons_.push_back(button->OnClick.Subscribe([this] { OnOpenClicked(); }));
@@ -112,6 +113,13 @@ void PrizePopup::Show(std::any info, std::function<void()> hidedCallback) {
 }
 
 void PrizePopup::Start() {
+    // The coin bar goes away on the box's first frame rather than at its creation: the box of the
+    // after-level chain is made while the end screen's claim also asks for the menu, whose switch
+    // shows the coin bar.
+    if (UiManager* ui = UiManager::Instance(); ui && !isRewardAvailable) {
+        ui->NeedHideCoinBar();
+        coinBarHidden_ = true;
+    }
     ChoosePrize();
     if (auto* next = nextButton.Get()) next->SetEnabled(false);
     engine::Ref<PrizePopup> self(this);

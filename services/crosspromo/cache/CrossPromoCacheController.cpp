@@ -3,12 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
+#include "engine/platform/BodyExcerpt.h"
 #include "engine/platform/HttpClient.h"
 #include "services/crosspromo/HttpStatusName.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace Vantreo::CrossPromo::Cache {
@@ -29,6 +31,29 @@ bool CrossPromoCacheController::IsDownloadableUrl(const std::string& url) {
         const auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7f;
     });
+}
+
+bool CrossPromoCacheController::IsVideo(const std::string& contentType, std::string_view head) {
+    std::string type = contentType.substr(0, contentType.find(';'));
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
+    while (!type.empty() && type.back() == ' ') type.pop_back();
+    const bool typeFits = type.empty() || type.starts_with("video/") || type == "application/octet-stream" ||
+                          type == "binary/octet-stream" || type == "application/mp4";
+    if (!typeFits) return false;
+    // ISO media files (MP4, QuickTime) start with a box: a size, then its four-letter kind.
+    if (head.size() >= 8) {
+        const std::string_view box = head.substr(4, 4);
+        for (std::string_view kind : {"ftyp", "moov", "mdat", "free", "skip", "wide"})
+            if (box == kind) return true;
+    }
+    if (head.starts_with("\x1a\x45\xdf\xa3")) return true;  // WebM, Matroska
+    if (head.starts_with("OggS")) return true;
+    return head.size() >= 12 && head.starts_with("RIFF") && head.substr(8, 4) == "AVI ";
+}
+
+void CrossPromoCacheController::SetDownloadLimits(size_t maxVideoBytes, double timeoutSeconds) {
+    maxVideoBytes_ = maxVideoBytes > 0 ? maxVideoBytes : kDefaultMaxVideoBytes;
+    timeoutSeconds_ = timeoutSeconds > 0.0 ? timeoutSeconds : kDefaultVideoTimeoutSeconds;
 }
 
 void CrossPromoCacheController::InitAsync(CrossPromoCachePrimer& cachePrimer) {
@@ -125,6 +150,8 @@ void CrossPromoCacheController::DownloadFileAsync(const std::string& url, const 
     if (!etag.empty()) request.headers.Set("If-None-Match", "\"" + etag + "\"");
     const std::string incoming = cacheStorageStorage->IncomingPath(++downloadNumber_);
     request.downloadPath = incoming;
+    request.maxBodyBytes = maxVideoBytes_;
+    request.timeoutSeconds = timeoutSeconds_;
     downloading_ = true;
     std::weak_ptr<bool> alive = alive_;
     engine::HttpClient::Send(std::move(request), [this, alive, url, etag, incoming](const engine::HttpResponse& reply) {
@@ -145,7 +172,30 @@ void CrossPromoCacheController::OnDownloaded(const std::string& url, const std::
                                              const engine::HttpResponse& reply) {
     const int status = reply.statusCode;
     const bool completed = reply.result == engine::HttpResult::Success;
+    if (reply.bodyTooLarge) {
+        engine::Log::Error("CrossPromo: the banner video [{}] is longer than {} bytes; refused, the cached copy stays",
+                           engine::Log::Clip(url, 200), maxVideoBytes_);
+        ForgetIfNotCached(url);
+        return;
+    }
     if (completed && status == 200) {
+        const std::string type = reply.headers.Value("Content-Type");
+        std::string head(16, '\0');
+        {
+            std::ifstream in(incoming, std::ios::binary);
+            in.read(head.data(), static_cast<std::streamsize>(head.size()));
+            head.resize(in ? head.size() : static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        }
+        if (!IsVideo(type, head)) {
+            std::error_code ec;
+            const auto bytes = fs::file_size(incoming, ec);
+            engine::Log::Error("CrossPromo: the banner reply for [{}] is not a video (type \"{}\", {} bytes, starting {}); "
+                               "refused, the cached copy stays",
+                               engine::Log::Clip(url, 200), engine::Log::Clip(type, 60), ec ? 0 : bytes,
+                               engine::BodyExcerpt(head, 8));
+            ForgetIfNotCached(url);
+            return;
+        }
         engine::Log::Info("Downloading banner content [{}].", url);
         CacheResponseAsync(url, incoming, reply);
         if (auto it = cacheRegistry.find(url); it != cacheRegistry.end()) {
@@ -163,7 +213,7 @@ void CrossPromoCacheController::OnDownloaded(const std::string& url, const std::
         engine::Log::Info("Banner content [{}] hasn't been modified.", url);
         return;
     }
-    if (status > 0 && status < 400 && (completed || reply.result == engine::HttpResult::ProtocolError)) {
+    if (completed && status > 0 && status < 400) {
         engine::Log::Warning("Unsupported status while downloading banner content: {}.", Data::HttpStatusName::Of(status));
     } else if (status >= 400) {
         engine::Log::Error("Error while downloading banner content: [{}] {}.", Data::HttpStatusName::Of(status),

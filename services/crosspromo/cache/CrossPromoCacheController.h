@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantreo::CrossPromo::Cache {
@@ -22,10 +23,13 @@ namespace Vantreo::CrossPromo::Cache {
 // the configuration no longer names and then downloads or revalidates (by entity tag) every
 // video through one queue: one download at a time, each started at least
 // kDownloadSpacingSeconds after the one before. A download lands in the cache only after a
-// complete 2xx reply; an error reply never replaces a cached video.
+// complete 2xx reply that is a video (by its type and its first bytes) within the byte limit
+// and the time-out; any other reply never replaces a cached video.
 class CrossPromoCacheController {
 public:
     static constexpr double kDownloadSpacingSeconds = 10.0;
+    static constexpr size_t kDefaultMaxVideoBytes = 8 << 20;
+    static constexpr double kDefaultVideoTimeoutSeconds = 60.0;
 
     explicit CrossPromoCacheController(std::shared_ptr<CrossPromoCacheStorage> cacheStorageStorage);
     ~CrossPromoCacheController();
@@ -49,6 +53,14 @@ public:
 
     // Only http and https addresses are downloaded.
     static bool IsDownloadableUrl(const std::string& url);
+    // Whether a reply of this content type (empty when none was sent) whose body starts with
+    // `head` is a video the player can take: an MP4 or QuickTime, WebM or Matroska, Ogg or AVI
+    // file, sent as a video or as plain bytes.
+    static bool IsVideo(const std::string& contentType, std::string_view head);
+
+    // The longest video read and the whole time-out of one download (settings).
+    void SetDownloadLimits(size_t maxVideoBytes, double timeoutSeconds);
+    size_t MaxVideoBytes() const { return maxVideoBytes_; }
 
 private:
     void WarmUp(CrossPromoCachePrimer& cachePrimer);
@@ -73,6 +85,8 @@ private:
     double nextStartAt_ = 0.0;
     bool anyStarted_ = false;
     uint64_t downloadNumber_ = 0;
+    size_t maxVideoBytes_ = kDefaultMaxVideoBytes;
+    double timeoutSeconds_ = kDefaultVideoTimeoutSeconds;
     engine::Subscription pump_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

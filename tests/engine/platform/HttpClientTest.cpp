@@ -1,3 +1,4 @@
+#include "support/HostileServer.h"
 #include "support/TempFolder.h"
 
 #include "engine/core/Clock.h"
@@ -269,7 +270,9 @@ TEST_F(HttpClientTest, RefusedConnectionIsAConnectionError) {
 }
 
 TEST_F(HttpClientTest, UnsupportedSchemeIsRefused) {
-    const HttpResponse r = Fetch(Get("file:///etc/hostname"));
+    HttpRequest request = Get("file:///etc/hostname");
+    request.maxBodyBytes = 1024;  // so that the scheme, not the missing limit, is what is refused
+    const HttpResponse r = Fetch(request);
     EXPECT_EQ(r.result, HttpResult::ConnectionError);
     EXPECT_TRUE(r.body.empty());
 }
@@ -379,6 +382,60 @@ TEST_F(HttpClientTest, ABodyOverItsLimitEndsAsAProtocolErrorAndWritesNoFile) {
     const HttpResponse exact = Fetch(request);
     EXPECT_EQ(exact.result, HttpResult::Success) << exact.error;
     EXPECT_TRUE(TempFolder::Read(request.downloadPath) == kLargeBody);
+}
+
+TEST_F(HttpClientTest, AGzipBombIsStoppedAtTheLimitOfItsUnpackedBytes) {
+    // About a MiB on the wire if it were all sent; a GiB once unpacked.
+    testsupport::HostileServer bomb(testsupport::HostileServer::GzipBomb(size_t{1} << 30));
+    constexpr size_t kLimit = 64 * 1024;
+    for (bool toFile : {false, true}) {
+        SCOPED_TRACE(toFile ? "to a file" : "in memory");
+        TempFolder folder;
+        HttpRequest request = Get(bomb.Url("/bomb"), 10.0);
+        request.maxBodyBytes = kLimit;
+        if (toFile) request.downloadPath = folder.File("bomb.bin");
+        HttpClient::ResetPeakBufferedBodyBytes();
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse r = Fetch(request, 10.0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "stopped early, not unpacked in full";
+        EXPECT_EQ(r.result, HttpResult::ProtocolError);
+        EXPECT_TRUE(r.bodyTooLarge);
+        EXPECT_TRUE(r.body.empty()) << "a cut-off body is not handed on";
+        EXPECT_GT(r.bodyBytesRead, 0u) << "the body was unpacked up to the limit";
+        EXPECT_LE(r.bodyBytesRead, kLimit);
+        EXPECT_LE(HttpClient::PeakBufferedBodyBytes(), kLimit);
+        EXPECT_LT(bomb.wireBytes.load(), size_t{2} << 20);
+        if (toFile) {
+            EXPECT_FALSE(std::filesystem::exists(request.downloadPath));
+            EXPECT_FALSE(std::filesystem::exists(request.downloadPath + ".part"));
+        }
+    }
+}
+
+TEST_F(HttpClientTest, ARequestToOutsideWithoutAByteLimitIsRefusedBeforeItIsSent) {
+    engine::ScopedLogCapture log;
+    struct Case {
+        const char* url;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"http://192.0.2.1/", true},  // a documentation address: nothing answers there
+        {"https://example.invalid/config.json", true},
+        {"http://127.0.0.1.example.invalid/", true},  // a name that only starts like loopback
+        {"http://localhost.example.invalid/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const HttpResponse r = Fetch(Get(c.url, 0.5));
+        EXPECT_EQ(r.result, HttpResult::ProtocolError);
+        EXPECT_NE(r.error.find("byte limit"), std::string::npos) << r.error;
+        EXPECT_EQ(r.statusCode, 0);
+    }
+    EXPECT_EQ(log->Count(LogLevel::Error, "without a byte limit"), std::size(cases));
+    // Loopback (tests, tools) may read without a limit.
+    const HttpResponse local = Fetch(Get(Url("/large")));
+    EXPECT_EQ(local.result, HttpResult::Success);
+    EXPECT_EQ(local.body, kLargeBody);
 }
 
 }  // namespace

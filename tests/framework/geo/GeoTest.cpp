@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/HttpClient.h"
+#include "support/HostileServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -139,7 +141,9 @@ TEST_F(GeoTest, ReplyCountryDecidesEuAndChina) {
         EXPECT_EQ(geoData->InEu(), c.inEu);
         EXPECT_EQ(geoData->InCn(), c.inCn);
     }
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "Received: {\"ip\":\"1.2.3.4\",\"cc\":\"DE\"}"));
+    // The reply is logged by its length and an escaped start, never in full.
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, R"(Received: 26 bytes "{\"ip\":\"1.2.3.4\",\"cc\":\"DE...")"));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, R"("cc":"DE"})"));
 }
 
 TEST_F(GeoTest, UnusableRepliesAreFailedTriesAndTheCountryStaysNone) {
@@ -158,6 +162,24 @@ TEST_F(GeoTest, UnusableRepliesAreFailedTriesAndTheCountryStaysNone) {
         EXPECT_FALSE(geoData->IsInited);
         EXPECT_EQ(geoData->Country, "none");
         EXPECT_FALSE(geoData->InEu());
+    }
+}
+
+TEST_F(GeoTest, RepliesPastTheByteLimitAreFailedTriesHeldToTheLimit) {
+    using testsupport::HostileServer;
+    for (const auto& reply : {HostileServer::Oversized(size_t{400} << 20), HostileServer::GzipBomb(size_t{1} << 30)}) {
+        SCOPED_TRACE(reply.kind == HostileServer::Kind::GzipBomb ? "gzip bomb" : "oversized");
+        engine::ScopedLogCapture capture;
+        HostileServer server(reply);
+        config->SetGeoApiURL(server.Url());
+        geoData = std::make_shared<GeoData>();
+        engine::HttpClient::ResetPeakBufferedBodyBytes();
+        IpApiWaiter waiter(config, geoData);
+        EXPECT_TRUE(RunWaiter(waiter));
+        EXPECT_EQ(server.hits.load(), 3);
+        EXPECT_EQ(geoData->Country, "none");
+        EXPECT_LE(engine::HttpClient::PeakBufferedBodyBytes(), config->MaxReplyBytes());
+        EXPECT_EQ(capture->Count(engine::LogLevel::Error, "the country lookup: the reply is longer than 16384 bytes"), 3u);
     }
 }
 

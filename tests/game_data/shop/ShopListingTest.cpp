@@ -111,8 +111,11 @@ class BadgeTest : public shop_test::ShopFixture {
 protected:
     void SetUp() override {
         ShopFixture::SetUp();
+        // A follow skin sits on the coin pages too; its cost of 0 is no coin price and never
+        // counts as affordable.
         Build({MakeRow("coin_skin", InventoryType::Human, GT::Alien, 2, Cur::Coin, 100),
-               MakeRow("cheap_owned", InventoryType::Human, GT::Farmer, 1, Cur::Coin, 10)},
+               MakeRow("cheap_owned", InventoryType::Human, GT::Farmer, 1, Cur::Coin, 10),
+               MakeRow("follow_skin", InventoryType::Human, GT::SquareMan, 3, Cur::Instagram, 0)},
               {});
         ASSERT_TRUE(model->AddItem(std::make_shared<Shop::Impl::ZestoShopItem>(
             InventoryType::Human, "cheap_owned", "", ZestoShopCategory::BuyWithCoins, nullptr, false, "", "")));

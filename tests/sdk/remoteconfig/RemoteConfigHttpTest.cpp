@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/HttpClient.h"
+#include "support/HostileServer.h"
 #include "sdk/remoteconfig/RemoteConfig.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +36,11 @@ private:
     std::thread thread_;
 };
 
-std::optional<sdk::TaskStatus> FetchOver(const std::string& url, sdk::RemoteConfig& rc, engine::Engine& engine) {
+std::optional<sdk::TaskStatus> FetchOver(const std::string& url, sdk::RemoteConfig& rc, engine::Engine& engine,
+                                         float timeoutSeconds = 5.f) {
     sdk::RemoteConfigSettings s;
     s.url = url;
-    s.timeoutSeconds = 5.f;
+    s.timeoutSeconds = timeoutSeconds;
     rc.Configure(s);
     std::optional<sdk::TaskStatus> fetched;
     rc.FetchAsync(0.0, [&](sdk::TaskStatus st) {
@@ -71,6 +74,39 @@ TEST(RemoteConfigHttpTest, ServerErrorsFailTheFetch) {
     EXPECT_EQ(FetchOver(server.Url(), rc, engine), sdk::TaskStatus::Faulted);
     EXPECT_EQ(rc.GetValue("A").Source(), sdk::ValueSource::StaticValue);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "503"));
+}
+
+TEST(RemoteConfigHttpTest, HostileRepliesFailTheFetchAndKeepTheActiveValues) {
+    using testsupport::HostileServer;
+    const std::string good = R"({"MinGameBetweenAds": 7})";
+    struct Case {
+        const char* name;
+        HostileServer::Reply reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"400 MB", HostileServer::Oversized(size_t{400} << 20), "longer than 1048576 bytes"},
+        {"gzip bomb of 1 GiB", HostileServer::GzipBomb(size_t{1} << 30), "longer than 1048576 bytes"},
+        {"a byte every 50 ms", HostileServer::Slow(R"({"MinGameBetweenAds": 1})"), "refused"},
+        {"cut short", HostileServer::Truncated(R"({"MinGameBetweenAds": 1)", 400), "refused"},
+        {"a web page", HostileServer::Fixed(200, "<html>MinGameBetweenAds</html>", "text/html"), "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ManualClock clock;
+        engine::Engine engine(clock);
+        sdk::RemoteConfig rc;
+        HostileServer server(HostileServer::Fixed(200, good));
+        ASSERT_EQ(FetchOver(server.Url(), rc, engine), sdk::TaskStatus::RanToCompletion);
+        ASSERT_EQ(rc.GetValue("MinGameBetweenAds").LongValue(), 7);
+        server.Set(c.reply);
+        engine::ScopedLogCapture log;
+        engine::HttpClient::ResetPeakBufferedBodyBytes();
+        EXPECT_EQ(FetchOver(server.Url(), rc, engine, 0.3f), sdk::TaskStatus::Faulted);
+        EXPECT_EQ(rc.GetValue("MinGameBetweenAds").LongValue(), 7) << "the active values stay";
+        EXPECT_LE(engine::HttpClient::PeakBufferedBodyBytes(), size_t{1} << 20);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
+    }
 }
 
 }  // namespace

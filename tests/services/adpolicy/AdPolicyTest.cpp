@@ -1,8 +1,15 @@
 // The game's ad policy by level, waiting time and grace period, and the banner by level and shop.
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/data/Instantiate.h"
+#include "engine/render/RenderTypes.h"
 #include "framework/ads/OrvikAdsSimulator.h"
 #include "game_data/StatisticsSceneFixture.h"
 #include "game_data/remote_options/RemoteConfigManager.h"
+#include "gameplay/GameSoundType.h"
+#include "gameplay/GameplayTypes.h"
 #include "gameplay/LevelType.h"
+#include "gameplay/SoundManger.h"
 #include "gameplay/map/Map.h"
 #include "services/adpolicy/AdsChecker.h"
 #include "services/adpolicy/AdvertisingManager.h"
@@ -113,6 +120,40 @@ TEST_F(AdPolicyTest, InterstitialsByLevelWaitingTimeAndGracePeriod) {
         EXPECT_EQ(checker->GameNumber(), c.cooldownStops ? 0 : c.levelsCreated) << "only a forced show resets the count";
         EXPECT_EQ(ads->bannerShows > startBanner, c.banner);
         for (const auto& p : ads->placements) EXPECT_EQ(p, "game");
+    }
+}
+
+TEST_F(AdPolicyTest, AnInterstitialStopsTheSecondSoundChannelThenTheFirst) {
+    for (bool inCooldown : {false, true}) {
+        SCOPED_TRACE(inCooldown ? "forced after the waiting time" : "shown at once");
+        DestroyScene();
+        prefs->DeleteAll();
+        ads = std::make_shared<PolicyAds>();
+        ads->inCooldown = inCooldown;
+        Build(5);
+        LevelsCreated(inCooldown ? 3 : 0);
+        engine::RegisterRenderTypes();
+        RegisterGameplayTypes();
+        engine::GameObject* object = engine::Instantiate("Sounds/SoundManger");
+        ASSERT_NE(object, nullptr);
+        auto* sounds = object->GetComponent<SoundManger>();
+        ASSERT_NE(sounds, nullptr);
+        sounds->Play(GameSoundType::Goal);   // the first channel
+        sounds->Play(GameSoundType::Crowd);  // the second
+        Frame();
+        ASSERT_TRUE(sounds->audioSource1->IsPlaying());
+        ASSERT_TRUE(sounds->audioSource2->IsPlaying());
+        auto& device = dynamic_cast<engine::audio::NullAudioDevice&>(engine.Audio());
+        const size_t before = device.Records().size();
+
+        checker->TryShowInterstitial();
+        EXPECT_EQ(ads->shown, 1);
+        EXPECT_FALSE(sounds->audioSource1->IsPlaying());
+        EXPECT_FALSE(sounds->audioSource2->IsPlaying());
+        std::vector<std::string> stopped;
+        for (size_t i = before; i < device.Records().size(); ++i)
+            if (device.Records()[i].action == engine::audio::AudioAction::Stop) stopped.push_back(device.Records()[i].clip);
+        EXPECT_EQ(stopped, (std::vector<std::string>{"Sounds/Crowd", "Sounds/Goal"}));
     }
 }
 

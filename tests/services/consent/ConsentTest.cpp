@@ -30,6 +30,8 @@
 #include "services/consent/OfflineCountryLimitations.h"
 #include "services/consent/PlayerPrefsDataStorage.h"
 #include "services/consent/PrivacySettingsWindowView.h"
+#include "engine/platform/HttpClient.h"
+#include "support/HostileServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -195,7 +197,7 @@ protected:
     std::shared_ptr<engine::MemoryPreferences> prefs = std::make_shared<engine::MemoryPreferences>();
 };
 
-TEST_F(ConsentTest, TheRegionDecidesTheDialogAndOnlyKnownTypesNameEvents) {
+TEST_F(ConsentTest, TheRegionDecidesTheDialogAnUnknownTypeAsksAndOnlyKnownTypesNameEvents) {
     struct Case {
         const char* name;
         int status;
@@ -203,12 +205,17 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAndOnlyKnownTypesNameEvents) {
         bool dialog;
         const char* storedType;
         bool released;  // both statuses Enabled at once, nothing stored
+        bool unknownType = false;
     };
     const Case cases[] = {
         {"gdpr", 200, R"({"country":"DE","dialogType":"gdpr","minAge":16})", true, "gdpr", false},
         {"ccpa", 200, R"({"country":"US","dialogType":"ccpa","minAge":13})", true, "ccpa", false},
         {"none", 200, R"({"country":"BR","dialogType":"none","minAge":13})", false, "", true},
-        {"unknown type", 200, R"({"country":"BR","dialogType":"drop table","minAge":13})", false, "", true},
+        // A type we do not know may need consent: the player is asked, as for "gdpr".
+        {"unknown type", 200, R"({"country":"BR","dialogType":"drop table","minAge":13})", true, "gdpr", false, true},
+        {"known type in upper case", 200, R"({"country":"DE","dialogType":"GDPR","minAge":16})", true, "gdpr", false, true},
+        {"none in other letters", 200, R"({"country":"BR","dialogType":"None","minAge":13})", true, "gdpr", false, true},
+        {"empty type", 200, R"({"country":"BR","dialogType":"","minAge":13})", true, "gdpr", false, true},
         {"not json", 200, "<html>", true, "", false},
         {"lacks minAge", 200, R"({"country":"DE","dialogType":"gdpr"})", true, "", false},
         {"minAge not a number", 200, R"({"country":"DE","dialogType":"gdpr","minAge":"16"})", true, "", false},
@@ -242,7 +249,50 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAndOnlyKnownTypesNameEvents) {
             const std::string expected = std::string(*c.storedType ? c.storedType : "gdpr") + "_popup_show";
             EXPECT_EQ(run.sink->AwaitingAnalyticsEvents.front().Name(), expected);
         }
-        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "drop table"));
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, "drop table")) << "an outside text is logged by length only";
+        EXPECT_EQ(log->Contains(engine::LogLevel::Error, "unknown dialog type"), c.unknownType);
+    }
+}
+
+TEST_F(ConsentTest, HostileRegionRepliesAreFailedTriesThatAskThePlayerAndKeepTheStoredType) {
+    using testsupport::HostileServer;
+    const std::string good = R"({"country":"DE","dialogType":"gdpr","minAge":16})";
+    struct Case {
+        const char* name;
+        HostileServer::Reply reply;
+        const char* logged;  // what the error names
+    };
+    const Case cases[] = {
+        {"400 MB", HostileServer::Oversized(size_t{400} << 20), "longer than 4096 bytes"},
+        {"gzip bomb of 1 GiB", HostileServer::GzipBomb(size_t{1} << 30), "longer than 4096 bytes"},
+        {"a byte every 50 ms", HostileServer::Slow(good), "refused"},
+        {"cut short", HostileServer::Truncated(good.substr(0, 20), good.size()), "refused"},
+        {"a web page", HostileServer::Fixed(200, "<html><body>hello</body></html>", "text/html"), "not a record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs->DeleteAll();
+        prefs->SetString("DialogType", "ccpa");  // what an earlier start stored
+        engine::ScopedLogCapture log;
+        HostileServer server(c.reply);
+        Run run(server.Url(), 0.3);
+        engine::HttpClient::ResetPeakBufferedBodyBytes();
+        EXPECT_FALSE(run.Step(0.05));
+        const auto start = std::chrono::steady_clock::now();
+        while (!run.Root().DialogView() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            run.engine.Step(0.05f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_NE(run.Root().DialogView(), nullptr) << "consent stays undecided: the player is asked";
+        EXPECT_EQ(server.hits.load(), 3) << "each reply is a failed try";
+        GDPR::GdprModel model(std::make_shared<GDPR::PlayerPrefsDataStorage>());
+        EXPECT_EQ(model.DialogType(), "ccpa") << "a refused reply replaces nothing";
+        EXPECT_TRUE(run.ads->statuses.empty());
+        EXPECT_EQ(OrvikAdsAnalytics::Instance()->SendStatus, AnalyticsStatus::Awaiting);
+        EXPECT_LE(engine::HttpClient::PeakBufferedBodyBytes(), 4096u);
+        EXPECT_EQ(log->Count(engine::LogLevel::Error, "consent-region service"), 3u);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, "</html>")) << "only a short start of a body is logged";
     }
 }
 

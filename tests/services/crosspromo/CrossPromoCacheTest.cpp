@@ -8,6 +8,8 @@
 #include "services/crosspromo/cache/CrossPromoCacheStorage.h"
 #include "support/TempFolder.h"
 #include "tests/services/crosspromo/PromoServer.h"
+#include "engine/core/Log.h"
+#include "support/HostileServer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@
 #include <thread>
 
 namespace {
+
+using crosspromotest::Mp4;
 
 namespace fs = std::filesystem;
 using Vantreo::CrossPromo::Cache::CacheNameConverter;
@@ -36,6 +40,7 @@ protected:
     std::unique_ptr<CrossPromoCacheController> StartRun(const std::vector<std::string>& urls) {
         auto controller = std::make_unique<CrossPromoCacheController>(
             std::make_shared<CrossPromoCacheStorage>(std::make_shared<CacheNameConverter>()));
+        if (maxVideoBytes) controller->SetDownloadLimits(maxVideoBytes, videoTimeoutSeconds);
         updates.clear();
         subscription = controller->OnCacheUpdated.Subscribe([this](const std::string& url) { updates.push_back(url); });
         std::vector<CrossPromoData> config;
@@ -78,6 +83,8 @@ protected:
     CacheNameConverter converter;
     std::vector<std::string> updates;
     engine::Subscription subscription;
+    size_t maxVideoBytes = 0;  // 0 keeps the controller's own limits
+    double videoTimeoutSeconds = 0.0;
 };
 
 TEST(CacheNameConverterTest, EncodesAddressesAndTagsIntoSafeNameParts) {
@@ -125,8 +132,8 @@ TEST(CacheNameConverterTest, ExtensionComesFromTheLastSegmentOfAnAbsoluteAddress
 }
 
 TEST_F(CrossPromoCacheTest, FirstRunDownloadsEachVideoOnceInWeightOrderAtLeastTenSecondsApart) {
-    server.SetVideo("/a.mp4", {"video A", "\"tagA\""});
-    server.SetVideo("/b.mp4", {"video B", "\"tagB\""});
+    server.SetVideo("/a.mp4", {Mp4("video A"), "\"tagA\""});
+    server.SetVideo("/b.mp4", {Mp4("video B"), "\"tagB\""});
     const std::string a = server.Url("/a.mp4"), b = server.Url("/b.mp4");
     // The same address in two slots is one entry.
     auto cache = StartRun({a, b, a});
@@ -147,19 +154,19 @@ TEST_F(CrossPromoCacheTest, FirstRunDownloadsEachVideoOnceInWeightOrderAtLeastTe
     EXPECT_EQ(server.CountFor("/a.mp4"), 1u);
 
     EXPECT_EQ(cache->GetFromCache(a), CacheDir() + "/" + Name(a, "tagA"));
-    EXPECT_EQ(testsupport::TempFolder::Read(*cache->GetFromCache(b)), "video B");
+    EXPECT_EQ(testsupport::TempFolder::Read(*cache->GetFromCache(b)), Mp4("video B"));
     EXPECT_EQ(Files(), (std::vector<std::string>{Name(a, "tagA"), Name(b, "tagB")}));
 }
 
 TEST_F(CrossPromoCacheTest, LaterRunsRevalidateWithTheTagAndReplaceOnlyChangedVideos) {
-    server.SetVideo("/a.mp4", {"video A", "\"tagA\""});
-    server.SetVideo("/b.mp4", {"video B", "\"tagB\""});
+    server.SetVideo("/a.mp4", {Mp4("video A"), "\"tagA\""});
+    server.SetVideo("/b.mp4", {Mp4("video B"), "\"tagB\""});
     const std::string a = server.Url("/a.mp4"), b = server.Url("/b.mp4");
     {
         auto first = StartRun({a, b});
         ASSERT_TRUE(StepUntil([&] { return updates.size() == 2; }));
     }
-    server.SetVideo("/b.mp4", {"video B, second cut", "\"tagB2\""});
+    server.SetVideo("/b.mp4", {Mp4("video B, second cut"), "\"tagB2\""});
     engine::ScopedLogCapture log;
     auto second = StartRun({a, b});
     EXPECT_EQ(second->GetFromCache(a), CacheDir() + "/" + Name(a, "tagA")) << "answered at once from the folder";
@@ -172,11 +179,11 @@ TEST_F(CrossPromoCacheTest, LaterRunsRevalidateWithTheTagAndReplaceOnlyChangedVi
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "Banner content [" + a + "] hasn't been modified."));
     EXPECT_EQ(updates, std::vector<std::string>{b}) << "a 304 raises nothing";
     EXPECT_EQ(Files(), (std::vector<std::string>{Name(a, "tagA"), Name(b, "tagB2")})) << "the old tag's file is gone";
-    EXPECT_EQ(testsupport::TempFolder::Read(*second->GetFromCache(b)), "video B, second cut");
+    EXPECT_EQ(testsupport::TempFolder::Read(*second->GetFromCache(b)), Mp4("video B, second cut"));
 }
 
 TEST_F(CrossPromoCacheTest, AVideoWithoutTagIsKeptAndRevalidatedWithoutTheHeader) {
-    server.SetVideo("/plain", {"untagged", ""});
+    server.SetVideo("/plain", {Mp4("untagged"), ""});
     const std::string url = server.Url("/plain");
     {
         auto first = StartRun({url});
@@ -191,8 +198,8 @@ TEST_F(CrossPromoCacheTest, AVideoWithoutTagIsKeptAndRevalidatedWithoutTheHeader
 }
 
 TEST_F(CrossPromoCacheTest, AddressesNoLongerConfiguredAndForeignFilesAreDeletedAtStart) {
-    server.SetVideo("/a.mp4", {"A", "\"1\""});
-    server.SetVideo("/old.mp4", {"old", "\"1\""});
+    server.SetVideo("/a.mp4", {Mp4("A"), "\"1\""});
+    server.SetVideo("/old.mp4", {Mp4("old"), "\"1\""});
     const std::string a = server.Url("/a.mp4"), old = server.Url("/old.mp4");
     {
         auto first = StartRun({old});
@@ -215,22 +222,66 @@ TEST_F(CrossPromoCacheTest, AFailedDownloadForgetsTheEntrySoTheNextRequestTriesA
     EXPECT_EQ(cache->Registry().count(missing), 0u);
     EXPECT_TRUE(Files().empty()) << "the error page is not stored";
 
-    server.SetVideo("/missing.mp4", {"here now", "\"v1\""});
+    server.SetVideo("/missing.mp4", {Mp4("here now"), "\"v1\""});
     EXPECT_FALSE(cache->GetFromCache(missing));
     ASSERT_TRUE(StepUntil([&] { return updates.size() == 1; }, 0.5f));
-    EXPECT_EQ(testsupport::TempFolder::Read(*cache->GetFromCache(missing)), "here now");
+    EXPECT_EQ(testsupport::TempFolder::Read(*cache->GetFromCache(missing)), Mp4("here now"));
+}
+
+TEST_F(CrossPromoCacheTest, HostileVideoRepliesAreRefusedAndTheCachedVideoStaysPlayable) {
+    using testsupport::HostileServer;
+    const std::string good = Mp4("good video");
+    struct Case {
+        const char* name;
+        HostileServer::Reply reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"300 MiB", HostileServer::Oversized(size_t{300} << 20, "video/mp4"), "longer than 65536 bytes"},
+        {"gzip bomb of 1 GiB", HostileServer::GzipBomb(size_t{1} << 30, "video/mp4"), "longer than 65536 bytes"},
+        {"a byte every 50 ms", HostileServer::Slow(Mp4("slow"), "video/mp4"), "failed"},
+        {"cut short", HostileServer::Truncated(Mp4("cut"), 4000, "video/mp4"), "failed"},
+        {"a web page", HostileServer::Fixed(200, "<html>500 Internal Server Error</html>", "text/html"), "is not a video"},
+        {"a web page sent as bytes", HostileServer::Fixed(200, "<html>maintenance</html>", "application/octet-stream"),
+         "is not a video"},
+        {"a picture", HostileServer::Fixed(200, "\x89PNG\r\n\x1a\n0000000000", "image/png"), "is not a video"},
+    };
+    maxVideoBytes = 64 * 1024;
+    videoTimeoutSeconds = 0.3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(CacheDir());
+        HostileServer video(HostileServer::Fixed(200, good, "video/mp4"));
+        const std::string url = video.Url("/banner.mp4");
+        std::string cached;
+        {
+            auto first = StartRun({url});
+            ASSERT_TRUE(StepUntil([&] { return updates.size() == 1; }));
+            cached = *first->GetFromCache(url);
+        }
+        video.Set(c.reply);
+        engine::ScopedLogCapture log;
+        auto cache = StartRun({url});
+        ASSERT_TRUE(StepUntil([&] { return Idle(*cache) && video.hits.load() == 2; }, 0.1f));
+        EXPECT_TRUE(StepUntil([&] { return log->Contains(engine::LogLevel::Error, "banner"); }, 0.1f, 100));
+        EXPECT_TRUE(updates.empty()) << "nothing new was stored";
+        ASSERT_EQ(cache->GetFromCache(url), cached) << "the slot keeps its video";
+        EXPECT_EQ(testsupport::TempFolder::Read(cached), good);
+        EXPECT_EQ(Files().size(), 1u) << "no part file, no refused body left behind";
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
+    }
 }
 
 TEST_F(CrossPromoCacheTest, AServerFailingEveryOtherRequestNeverReplacesACachedVideo) {
-    server.SetVideo("/a.mp4", {"good A", "\"a1\""});
-    server.SetVideo("/b.mp4", {"good B", "\"b1\""});
+    server.SetVideo("/a.mp4", {Mp4("good A"), "\"a1\""});
+    server.SetVideo("/b.mp4", {Mp4("good B"), "\"b1\""});
     const std::string a = server.Url("/a.mp4"), b = server.Url("/b.mp4");
     {
         auto first = StartRun({a, b});
         ASSERT_TRUE(StepUntil([&] { return updates.size() == 2; }));
     }
-    server.SetVideo("/a.mp4", {"newer A", "\"a2\""});
-    server.SetVideo("/b.mp4", {"newer B", "\"b2\""});
+    server.SetVideo("/a.mp4", {Mp4("newer A"), "\"a2\""});
+    server.SetVideo("/b.mp4", {Mp4("newer B"), "\"b2\""});
     server.failEveryOther = true;
     for (int run = 0; run < 3; ++run) {
         auto cache = StartRun({a, b});
@@ -239,7 +290,7 @@ TEST_F(CrossPromoCacheTest, AServerFailingEveryOtherRequestNeverReplacesACachedV
         for (const auto& url : {a, b}) {
             auto path = cache->GetFromCache(url);
             ASSERT_TRUE(path) << "run " << run << ": a failed revalidation keeps the file";
-            const std::string body = testsupport::TempFolder::Read(*path);
+            const std::string body = testsupport::TempFolder::Read(*path).substr(Mp4("").size());
             EXPECT_TRUE(body.starts_with("good") || body.starts_with("newer")) << body;
         }
         EXPECT_EQ(Files().size(), 2u) << "one file per video, no error pages, no leftovers";
@@ -252,7 +303,7 @@ TEST_F(CrossPromoCacheTest, HostileTagsStayInsideTheFolderAndRevalidateUnchanged
     std::vector<std::string> urls;
     for (size_t i = 0; i < tags.size(); ++i) {
         const std::string path = "/v" + std::to_string(i) + ".mp4";
-        server.SetVideo(path, {"video " + std::to_string(i), tags[i]});
+        server.SetVideo(path, {Mp4("video ") + std::to_string(i), tags[i]});
         urls.push_back(server.Url(path));
     }
     {
@@ -269,7 +320,7 @@ TEST_F(CrossPromoCacheTest, HostileTagsStayInsideTheFolderAndRevalidateUnchanged
     for (size_t i = 0; i < urls.size(); ++i) {
         auto path = second->GetFromCache(urls[i]);
         ASSERT_TRUE(path) << tags[i];
-        EXPECT_EQ(testsupport::TempFolder::Read(*path), "video " + std::to_string(i));
+        EXPECT_EQ(testsupport::TempFolder::Read(*path), Mp4("video " + std::to_string(i)));
     }
     ASSERT_TRUE(StepUntil([&] { return Idle(*second); }, 0.5f));
     // Each tag read back from its file name is sent as it came (the over-long one was not kept).

@@ -14,6 +14,8 @@
 #include "services/crosspromo/cache/CrossPromoCacheStorage.h"
 #include "support/TempFolder.h"
 #include "tests/services/crosspromo/PromoServer.h"
+#include "engine/platform/HttpClient.h"
+#include "support/HostileServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +26,8 @@
 #include <thread>
 
 namespace {
+
+using crosspromotest::Mp4;
 
 using nlohmann::json;
 using Vantreo::CrossPromo::CrossPromoModel;
@@ -206,7 +210,7 @@ protected:
     json Slot(std::vector<std::string> packages, json limits) {
         json banners = json::array();
         for (auto& p : packages) {
-            server.SetVideo("/" + p + ".mp4", {"video of " + p, "\"" + p + "\""});
+            server.SetVideo("/" + p + ".mp4", {Mp4("video of ") + p, "\"" + p + "\""});
             banners.push_back(Entry(p, json::array({{{"segment", "default"}, {"value", 1}}}),
                                     json::array({Content("default", "Play " + p, server.Url("/" + p + ".mp4"))})));
         }
@@ -247,7 +251,7 @@ TEST_F(CrossPromoModelTest, SlotLimitsRefuseInTheirOrder) {
     model->FetchCrossPromo("menu");
     ASSERT_TRUE(StepUntil([&] { return !loaded.empty(); }));
     ASSERT_TRUE(model->CurrentBanner());
-    EXPECT_EQ(testsupport::TempFolder::Read(model->CurrentBanner()->BannerUrl), "video of com.one");
+    EXPECT_EQ(testsupport::TempFolder::Read(model->CurrentBanner()->BannerUrl), Mp4("video of com.one"));
 
     struct Case {
         int level, impressions, clicks, requests;
@@ -359,16 +363,18 @@ TEST_F(CrossPromoStorageTest, OnlyAValidDocumentReplacesTheLastGoodCopy) {
         const char* name;
         std::string body;
         int status;
+        const char* logged;  // what the error line says was wrong
     };
     const std::vector<Case> cases = {
-        {"server error page", R"({"features": {}})", 500},
-        {"not JSON", "<html>maintenance</html>", 200},
-        {"empty body", "", 200},
-        {"root not an object", "[1, 2]", 200},
-        {"features not an object", R"({"features": []})", 200},
-        {"feature member of the wrong type", R"({"features": {"crosspromo_menu_android": {"repeat": "2"}}})", 200},
-        {"huge", R"({"features": {"x": ")" + std::string(8000, 'x') + R"("}})", 200},
-        {"not found", "gone", 404},
+        {"server error page", R"({"features": {}})", 500, "fetching the configuration failed: [500]"},
+        {"not JSON", "<html>maintenance</html>", 200, "the fetched configuration is refused"},
+        {"empty body", "", 200, "JsonString is empty"},
+        {"root not an object", "[1, 2]", 200, "the fetched configuration is refused"},
+        {"features not an object", R"({"features": []})", 200, "the fetched configuration is refused"},
+        {"feature member of the wrong type", R"({"features": {"crosspromo_menu_android": {"repeat": "2"}}})", 200,
+         "the fetched configuration is refused"},
+        {"huge", R"({"features": {"x": ")" + std::string(8000, 'x') + R"("}})", 200, "longer than 4096 bytes"},
+        {"not found", "gone", 404, "fetching the configuration failed: [404]"},
     };
     for (const auto& k : cases) {
         engine::ScopedLogCapture log;
@@ -377,8 +383,37 @@ TEST_F(CrossPromoStorageTest, OnlyAValidDocumentReplacesTheLastGoodCopy) {
         ASSERT_TRUE(features) << k.name;
         EXPECT_EQ((*features)["crosspromo_menu_android"]["repeat"], 2) << k.name << ": the last good copy is used";
         EXPECT_EQ(testsupport::TempFolder::Read(CrossPromoStorage::CACHE_PATH()), good) << k.name;
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "")) << k.name << ": logged";
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, k.logged)) << k.name;
     }
+
+    // A server that misbehaves on the wire: the same, within the byte limit and the time-out.
+    using testsupport::HostileServer;
+    struct Hostile {
+        const char* name;
+        HostileServer::Reply reply;
+        const char* logged;
+    };
+    const Hostile hostile[] = {
+        {"400 MB", HostileServer::Oversized(size_t{400} << 20), "longer than 4096 bytes"},
+        {"gzip bomb of 1 GiB", HostileServer::GzipBomb(size_t{1} << 30), "longer than 4096 bytes"},
+        {"a byte every 50 ms", HostileServer::Slow(good), "fetching the configuration failed"},
+        {"cut short", HostileServer::Truncated(good.substr(0, 10), good.size()), "fetching the configuration failed"},
+    };
+    config->SetConfigurationTimeoutSeconds(0.3);
+    for (const auto& h : hostile) {
+        SCOPED_TRACE(h.name);
+        engine::ScopedLogCapture log;
+        HostileServer bad(h.reply);
+        config->SetConfigurationUrl(bad.Url("/config"));
+        engine::HttpClient::ResetPeakBufferedBodyBytes();
+        auto features = Fetch();
+        ASSERT_TRUE(features);
+        EXPECT_EQ((*features)["crosspromo_menu_android"]["repeat"], 2) << "the last good copy is used";
+        EXPECT_EQ(testsupport::TempFolder::Read(CrossPromoStorage::CACHE_PATH()), good);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, h.logged));
+        EXPECT_LE(engine::HttpClient::PeakBufferedBodyBytes(), 4096u);
+    }
+    config->SetConfigurationUrl(server.Url("/config"));
 
     // A cached copy that went bad on disk is refused too.
     testsupport::TempFolder::Write(CrossPromoStorage::CACHE_PATH(), "{ not json");

@@ -13,6 +13,10 @@
 
 namespace crosspromotest {
 
+// Bytes that start as an MP4 file does (a file-type box) and then carry `text`, so a test can
+// tell its videos apart by their contents.
+inline std::string Mp4(const std::string& text) { return std::string("\0\0\0\x10" "ftypisom\0\0\0\0", 16) + text; }
+
 // A loopback server for the configuration document and the banner videos. Each path answers
 // what the test put there; video paths honour "If-None-Match" with 304. Every request is
 // recorded with its If-None-Match header.
@@ -21,6 +25,7 @@ public:
     struct Video {
         std::string body;
         std::string etag;  // as sent in the ETag header, quotes included; empty sends none
+        std::string contentType = "video/mp4";
     };
     struct Request {
         std::string path;
@@ -90,7 +95,7 @@ private:
             res.status = 304;
             return;
         }
-        res.set_content(video.body, "application/octet-stream");
+        res.set_content(video.body, video.contentType);
     }
 
     httplib::Server server_;

@@ -27,6 +27,9 @@
 #include "services/uaevents/UAEventsController.h"
 #include "services/uaevents/ValueRequest.h"
 
+#include "engine/platform/HttpClient.h"
+#include "support/HostileServer.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -380,6 +383,44 @@ TEST_F(UAEventsTest, MalformedMonetizationRepliesSendNothingAndAreTriedAgainNext
         EXPECT_FALSE(controller->Data->m_monetizationEventSent);
         EXPECT_GE(log->Count(engine::LogLevel::Warning, "monetization value"), 1u);
         EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, kPassword));
+    }
+}
+
+TEST_F(UAEventsTest, HostileMonetizationRepliesAreRefusedWithinTheirLimitsAndSendNothing) {
+    using testsupport::HostileServer;
+    const std::string good = Reply(Base64(Encrypt("0.5", kPassword)));
+    struct Case {
+        const char* name;
+        HostileServer::Reply reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"400 MB", HostileServer::Oversized(size_t{400} << 20), "longer than 4096 bytes"},
+        {"gzip bomb of 1 GiB", HostileServer::GzipBomb(size_t{1} << 30), "longer than 4096 bytes"},
+        {"a byte every 50 ms", HostileServer::Slow(good), "refused"},
+        {"cut short", HostileServer::Truncated(good.substr(0, 10), good.size()), "refused"},
+        {"a web page", HostileServer::Fixed(200, "<html>0.5</html>", "text/html"), "reply is not used"},
+    };
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    referrer->Settings().neverAnswers = true;
+    MakeAttributionManager({{"media_source", "organic"}});
+    config->monetizationTimeoutSeconds = 0.3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs->DeleteAll();
+        ua->sent.clear();
+        engine::ScopedLogCapture log;
+        HostileServer server(c.reply);
+        config->prodApiURL = server.Url("/value");
+        engine::HttpClient::ResetPeakBufferedBodyBytes();
+        Start();
+        FramesUntil([&log] { return log->Count(engine::LogLevel::Warning, "Error on get ad monetization value") > 0; });
+        EXPECT_EQ(server.hits.load(), 1);
+        EXPECT_EQ(CountOf(ua->Names(), "ad_monetization_value"), 0);
+        EXPECT_FALSE(controller->Data->m_monetizationEventSent) << "tried again at the next start";
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "monetization-value service"));
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.logged));
+        EXPECT_LE(engine::HttpClient::PeakBufferedBodyBytes(), 4096u);
     }
 }
 

@@ -1,6 +1,11 @@
 #include "ui/popups/PopupsScene.h"
 
+#include "engine/data/Resources.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/shop/ChooseShopButton.h"
 #include "ui/shop/ShopPanel.h"
+#include "ui/shop/SwipeControllerV.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/shop/ShopWindowInfo.h"
 
@@ -50,12 +55,11 @@ TEST_F(ShopScene, ALockedSkinIsShownButNeverEquippedAndAnOwnedOneIsEquippedAtOnc
     ShopWindow* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
     const std::string equipped = Profile().CurrentSkinId();
-    std::shared_ptr<Shop::IShopItem> locked;
-    for (const auto& item : Shop()->Goods())
-        if (item->GetInventoryType() == Shop::InventoryType::Human && item->IsLocked() &&
-            item->CategoryId() == static_cast<int>(Shop::ZestoShop::ZestoShopCategory::BuyWithCoins))
-            locked = item;
+    const auto* row = Row(Goods::Currency::Coin);
+    ASSERT_NE(row, nullptr);
+    const std::shared_ptr<Shop::IShopItem> locked = Item(row->inventoryId);
     ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->IsLocked());
     shop->SelectSkin(locked);
     EXPECT_EQ(shop->SelectedSkin()->InventoryId(), locked->InventoryId());
     EXPECT_EQ(Profile().CurrentSkinId(), equipped);
@@ -104,16 +108,16 @@ TEST_F(ShopScene, TheCategoryGuideIsWrittenOnlyWhenThePlayerChangesPage) {
 }
 
 // What the shop offers for a locked skin of each price kind: coins buy it, a video unlocks a
-// random video skin; keys, challenges, special missions and
-// daily rewards are won elsewhere, so the shop shows no coin or follow unlock for them and equips
-// nothing.
+// random video skin, a follow skin sits on the coin pages with the follow button in place of the
+// coin one; keys, challenges, special missions and daily rewards are won elsewhere, so the shop
+// shows no coin or follow unlock for them and equips nothing.
 TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
     using C = Goods::Currency;
     struct Case {
         C currency;
         bool coinUnlock, follow, videoUnlock;
     };
-    for (const Case c : {Case{C::Coin, true, false, false}, Case{C::Ad, false, false, true},
+    for (const Case c : {Case{C::Coin, true, false, false}, Case{C::Ad, false, false, true}, Case{C::Instagram, false, true, false},
                          Case{C::Key, false, false, false}, Case{C::Challenge, false, false, false},
                          Case{C::SpecialMissions, false, false, false}, Case{C::Daily, false, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.currency));
@@ -126,7 +130,7 @@ TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
         ASSERT_NE(item, nullptr);
         const std::string worn = Profile().CurrentSkinId();
         shop->SelectSkin(item);
-        Frame();
+        Run(0.2f);  // the pager turns one page a frame to the skin's page
         auto shown = [](const engine::Ref<engine::ui::Button>& b) { return b && b->GetGameObject().ActiveInHierarchy(); };
         EXPECT_EQ(shown(shop->CoinsUnlockSkin), c.coinUnlock);
         EXPECT_EQ(shown(shop->FollowInstagramUnlockButton), c.follow);
@@ -139,6 +143,17 @@ TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
             shop->OnUnlockClicked();
             EXPECT_EQ(Profile().CurrentSkinId(), row->inventoryId);
         }
+        if (c.currency == C::Instagram) {
+            // The follow button opens the page; the skin is the player's on coming back.
+            const size_t opened = urls->Urls().size();
+            ASSERT_TRUE(engine::ui::EventSystem::Current()->Click(shop->FollowInstagramUnlockButton->GetGameObject()));
+            ASSERT_EQ(urls->Urls().size(), opened + 1);
+            EXPECT_EQ(urls->Urls().back(), row->additionalInfo);
+            engine.SetApplicationPaused(true);
+            engine.SetApplicationPaused(false);
+            Frame();
+            EXPECT_EQ(Profile().CurrentSkinId(), row->inventoryId) << "the followed skin is owned and worn";
+        }
         if (c.currency == C::Ad) {
             const size_t asked = ads->requests.size();
             shop->OnUnlockRandom();
@@ -150,6 +165,87 @@ TEST_F(ShopScene, EachPriceKindOffersItsOwnUnlockOrNone) {
         }
         shop->Hide([] {});
         Run(2.f);
+    }
+}
+
+// A tab tap rebuilds its tab, also a second tap on the tab just shown while it still moves into
+// place: "shop_open" again and the pager back at the equipped skin's page. Once in place the
+// shown tab's button is off and a tap does nothing.
+TEST_F(ShopScene, ATabTapRebuildsItsTabAlsoWhenItIsTheOneShown) {
+    Frame();
+    ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_GT(shop->Pages().size(), 1u);
+    auto* events = engine::ui::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    struct Case {
+        const char* tap;
+        bool humans;
+        bool rebuilds;
+        float wait;  // after the tap
+    };
+    size_t opens = Count("shop_open");
+    for (const Case c : {Case{"balls", false, true, 0.05f}, Case{"balls again while it moves", false, true, 1.f},
+                         Case{"balls once in place", false, false, 1.f}, Case{"characters", true, true, 0.05f},
+                         Case{"characters again while it moves", true, true, 1.f}}) {
+        SCOPED_TRACE(c.tap);
+        const int away = static_cast<int>(shop->Pages().size()) - 1;
+        const int before = shop->SelectedPage();
+        if (c.rebuilds) {
+            shop->OnPageChanged(away);  // the player swiped to the last page
+            ASSERT_EQ(shop->SelectedPage(), away);
+        }
+        ChooseShopButton* tab = c.humans ? shop->humanShopButton.Get() : shop->ballShopButton.Get();
+        events->Click(tab->button->GetGameObject());
+        Run(c.wait);
+        if (c.rebuilds) ++opens;
+        EXPECT_EQ(Count("shop_open"), opens);
+        EXPECT_EQ(shop->IsHumanShop(), c.humans);
+        ASSERT_NE(shop->SelectedSkin(), nullptr);
+        EXPECT_EQ(shop->SelectedSkin()->InventoryId(), c.humans ? Profile().CurrentSkinId() : Profile().CurrentBallSkinId());
+        if (c.rebuilds) EXPECT_NE(shop->SelectedPage(), away) << "back at the equipped skin's page";
+        else EXPECT_EQ(shop->SelectedPage(), before);
+    }
+}
+
+// The coins button stands beside the unlock button while a locked coin skin is selected and
+// moves to the centre when no unlock button shows, as the layout draws it.
+TEST_F(ShopScene, TheCoinsButtonMovesToTheCentreWhenNoUnlockButtonShows) {
+    Frame();
+    ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto* coins = shop->BuyCoins->GetGameObject().GetComponent<engine::ui::RectTransform>();
+    auto* centre = shop->centerTransform->GetGameObject().GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(centre, nullptr);
+    // Where the template puts it, beside the unlock button.
+    const engine::GameObject* prototype = engine::Resources::LoadTemplate("UI/Screens/Shop");
+    ASSERT_NE(prototype, nullptr);
+    const engine::Transform* placed = prototype->GetTransform().Find("View/BuyCoins");
+    ASSERT_NE(placed, nullptr);
+    const float beside = placed->GetGameObject().GetComponent<engine::ui::RectTransform>()->AnchoredPosition().x;
+    ASSERT_NE(beside, centre->AnchoredPosition().x);
+    const auto* row = Row(Goods::Currency::Coin);
+    ASSERT_NE(row, nullptr);
+    const auto locked = Item(row->inventoryId);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->IsLocked());
+    std::shared_ptr<Shop::IShopItem> owned;
+    for (const auto& item : Shop()->Goods()) {
+        if (item->GetInventoryType() == Shop::InventoryType::Human && !item->IsLocked() &&
+            item->CategoryId() == static_cast<int>(Shop::ZestoShop::ZestoShopCategory::BuyWithCoins))
+            owned = item;
+    }
+    ASSERT_NE(owned, nullptr) << "a coin-category character the player owns";
+    struct Case {
+        std::shared_ptr<Shop::IShopItem> skin;
+        float x;
+    };
+    for (const Case& c : {Case{owned, centre->AnchoredPosition().x}, Case{locked, beside}, Case{owned, centre->AnchoredPosition().x}}) {
+        shop->SelectSkin(c.skin);
+        Run(1.f);
+        EXPECT_EQ(shop->CoinsUnlockSkin->GetGameObject().ActiveSelf(), c.skin == locked);
+        EXPECT_FLOAT_EQ(coins->AnchoredPosition().x, c.x) << c.skin->InventoryId();
     }
 }
 

@@ -34,8 +34,9 @@ bool BuiltForDevelopment() {
 
 std::string Usage() {
     std::string usage =
-        "usage: zesto-run [--data-dir DIR] [--content-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
-        "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay] [--start-scene NAME]";
+        "usage: zesto-run [--data-dir DIR] [--content-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]
+"
+        "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay [--levels N]] [--start-scene NAME]";
     if (BuiltForDevelopment()) usage += " [--dev-screen] [--show NAME]";
     usage += "\n"
            "  --data-dir DIR     where preferences and caches live\n"
@@ -48,6 +49,7 @@ std::string Usage() {
            "  --seed N           seed of the engine random\n"
            "  --log-level LEVEL  trace, debug, info, warning, error or off\n"
            "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)\n"
+           "  --levels N         with --autoplay: quit once the player has played N levels\n"
            "  --start-scene NAME the start scene: loader (the framework's loading steps, the default) or\n"
            "                     splash (the game's own splash, no loading steps)";
     if (BuiltForDevelopment()) {
@@ -141,6 +143,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.frames = n;
+        } else if (arg == "--levels") {
+            auto v = value(arg);
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 1) {
+                std::fprintf(stderr, "zesto-run: --levels takes a whole number of levels, at least 1\n");
+                return std::nullopt;
+            }
+            options.levels = n;
         } else if (arg == "--seed") {
             auto v = value(arg);
             uint32_t n = 0;

@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string logLevel = "info";
     bool autoplay = false;  // a scripted player plays the levels
+    int levels = -1;        // with autoplay: the run ends once this many levels were played (-1: no limit)
     std::string startScene = "loader";  // which start scene stands at build index 0 (content/Scenes/build.json)
     bool devScreen = false;  // development builds: open the developer screen once the menu is up
     std::string show;        // development builds: a screen or popup opened once the menu is up (ShowOnStart)

@@ -242,7 +242,10 @@ int RunGame(const AppOptions& options) {
             if (realtime) engine.Frame();
             else engine.Step(kFrameTime);
             ++ran;
-            if (autoplay) autoplay->Tick();
+            if (autoplay) {
+                autoplay->Tick();
+                if (options.levels > 0 && autoplay->LevelsPlayed() >= options.levels) break;
+            }
             if (options.devScreen && !devScreenAsked && IsMenuUp()) {
                 engine::Input::PressKey(engine::KeyCode::F3);
                 devScreenAsked = true;

@@ -34,8 +34,7 @@ bool BuiltForDevelopment() {
 
 std::string Usage() {
     std::string usage =
-        "usage: zesto-run [--data-dir DIR] [--content-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]
-"
+        "usage: zesto-run [--data-dir DIR] [--content-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
         "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay [--levels N]] [--start-scene NAME]";
     if (BuiltForDevelopment()) usage += " [--dev-screen] [--show NAME]";
     usage += "\n"

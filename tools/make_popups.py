@@ -95,7 +95,7 @@ def prize_popup():
         node("Title", [rect((900, 120), (0, 700)), text("GIFT!", 80)]),
         node("Closed", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRed", raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"}]),
         node("Opened", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRedOpen")], active=False),
-        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((560, 560))], active=False),
+        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((510, 510))], active=False),
         node("CoinReward", [rect((400, 200), (0, 200)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Open", "", pos=(0, -350), extra=[{"type": "AdsButton"}], children=[
@@ -116,7 +116,7 @@ def buy_human_popup():
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS,
         "idleEffectTransform": "#Skin", "coinIdleEffectTransform": "#Price"}}, [
         node("Title", [rect((900, 120), (0, 700)), text("BUY A NEW HERO!", 72)]),
-        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
+        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((600, 600))]),
         node("Price", [rect((300, 100), (0, -200)), image("UI/Sprites/Plate", (0.16, 0.2, 0.36, 1))],
              [node("Amount", [rect((260, 90)), text("0", 60)])]),
         # The skip comes first in the tree: a scripted player taps the first button it finds.
@@ -131,9 +131,9 @@ def challenge_popup():
         "challengeText": "#Challenge:Text", "persObjects": ["#Skin"], "coinObjects": ["#Coins"],
         "coinAmount": "#Coins/Amount:Text", "challengeReward": "Rewards/ChallengeReward",
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS}}, [
-        node("Title", [rect((800, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
+        node("Title", [rect((720, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
         node("Challenge", [rect((800, 100), (0, 560)), text("CHALLENGE {0}", 56)]),
-        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
+        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")], [preview((600, 600))]),
         node("Coins", [rect((400, 200), (0, 150)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Start", "START", pos=(0, -380)),
@@ -256,10 +256,12 @@ def menu_screen():
         button("Shop", "SHOP", size=(200, 200), pos=(-400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Missions", "MISSIONS", size=(200, 200), pos=(400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Challenge", "CHALLENGE", size=(200, 200), pos=(400, -450), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
-        setting_button("Vibro", "Vibro", (-440, 640)),
-        setting_button("Sound", "Sound", (-440, 640)),
-        setting_button("Message", "Message", (-440, 640)),
-        privacy_button((-440, 640)),
+        # Folded, each waits where it fans out to, a step of offset2 apart below the settings
+        # button, so none lies over the settings button or another even before the first fan-out.
+        setting_button("Vibro", "Vibro", (-440, 480)),
+        setting_button("Sound", "Sound", (-440, 320)),
+        setting_button("Message", "Message", (-440, 160)),
+        privacy_button((-440, 0)),
         # Last, so that the folded buttons under it never take its clicks.
         button("Settings", "", size=(140, 140), pos=(-440, 640), sprite="UI/Sprites/SettingsOut"),
     ])
@@ -303,7 +305,9 @@ def shop_window():
             node("Preview", [rect((460, 460), (0, 570)), {"type": "RawImage", "fields": {"texture": "UI/SkinPreview", "raycastTarget": False}}]),
             node("Tabs", [rect((840, 130), (0, 275))], [shop_tab("Humans", "HEROES", -215), shop_tab("Balls", "BALLS", 215)]),
             node("Category", [rect((600, 80), (0, 170)), image("UI/Sprites/CategoryPlate")], [node("Label", [rect((560, 70)), text("", 48, wrap=False)])]),
-            {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]}}},
+            # The page dots sit between the tiles and the buttons.
+            {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]},
+                                                                              "#Dots:RectTransform": {"anchoredPosition": [0, -495]}}},
             plain_button("BuyCoins", "+COINS", (-220, bottom), ads=True),
             plain_button("CoinsUnlock", "UNLOCK", (220, bottom)),
             plain_button("AdUnlock", "RANDOM", (0, bottom), ads=True),

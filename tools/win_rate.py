@@ -117,7 +117,7 @@ def main():
     tally = Tally()
     for seed in range(args.first_seed, args.first_seed + args.runs):
         with tempfile.TemporaryDirectory(prefix="zesto-win-rate-") as data:
-            result = subprocess.run([args.binary, "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
+            result = subprocess.run([args.binary, "--headless", "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
                                      "--data-dir", data, "--log-level", "info"],
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         match = ACCOUNT.search(result.stdout)

@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/ShowOnStart.h"
+
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -34,7 +36,7 @@ std::string Usage() {
     std::string usage =
         "usage: zesto-run [--data-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
         "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay] [--start-scene NAME]";
-    if (BuiltForDevelopment()) usage += " [--dev-screen]";
+    if (BuiltForDevelopment()) usage += " [--dev-screen] [--show NAME]";
     usage += "\n"
            "  --data-dir DIR     where preferences and caches live\n"
            "  --headless         run without a window (the default when no display is there)\n"
@@ -47,7 +49,10 @@ std::string Usage() {
            "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)\n"
            "  --start-scene NAME the start scene: loader (the framework's loading steps, the default) or\n"
            "                     splash (the game's own splash, no loading steps)";
-    if (BuiltForDevelopment()) usage += "\n  --dev-screen       open the developer screen (as F3 does) once the menu is up";
+    if (BuiltForDevelopment()) {
+        usage += "\n  --dev-screen       open the developer screen (as F3 does) once the menu is up";
+        usage += "\n  --show NAME        open a screen or popup once the menu is up: " + ShowOnStart::Names();
+    }
     return usage;
 }
 
@@ -81,6 +86,18 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.devScreen = true;
+        } else if (arg == "--show") {
+            if (!BuiltForDevelopment()) {
+                std::fprintf(stderr, "zesto-run: --show needs the development build (make run-dev)\n");
+                return std::nullopt;
+            }
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (!ShowOnStart::IsKnown(*v)) {
+                std::fprintf(stderr, "zesto-run: --show takes one of: %s\n", ShowOnStart::Names().c_str());
+                return std::nullopt;
+            }
+            options.show = std::string(*v);
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--realtime") {

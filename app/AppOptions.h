@@ -23,6 +23,7 @@ struct AppOptions {
     bool autoplay = false;  // a scripted player plays the levels
     std::string startScene = "loader";  // which start scene stands at build index 0 (content/Scenes/build.json)
     bool devScreen = false;  // development builds: open the developer screen once the menu is up
+    std::string show;        // development builds: a screen or popup opened once the menu is up (ShowOnStart)
     bool help = false;
 };
 

@@ -18,6 +18,12 @@
 #include "game_data/shop/ZestoShopCategory.h"
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/Aim.h"
+#include "gameplay/AimShootChallenge.h"
+#include "gameplay/Arrow.h"
+#include "gameplay/GameKey.h"
+#include "gameplay/HumanShootChallenge.h"
+#include "gameplay/Ragdoll.h"
+#include "gameplay/TargetCircle.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FootballGoal.h"
 #include "gameplay/Generator.h"
@@ -36,6 +42,7 @@
 #include "ui/screens/ChallengeEndScreen.h"
 #include "ui/screens/DeadScreen.h"
 #include "ui/screens/EndScreen.h"
+#include "ui/screens/GameScreen.h"
 #include "ui/screens/RestartScreen.h"
 #include "ui/screens/UiManager.h"
 #include "ui/shop/ShopListElement.h"
@@ -79,6 +86,13 @@ constexpr std::string_view kLeaveButtons[] = {"Next", "Later", "Close", "Buy", "
 constexpr int kPopupPatience = 40;
 constexpr int kLeaveAfterWaits = 6;
 constexpr int kTapsBeforeBackKey = 8;
+// Shots a player takes at a key on a stage before going for the goal alone.
+constexpr int kKeyTries = 2;
+constexpr int kKeyAim = 1000;
+// The count of drags on a stage whatever they aimed at.
+constexpr int kAllAims = -2;
+// Losses of one challenge in a row after which the player closes it and plays on.
+constexpr int kChallengeTries = 6;
 
 int ButtonRank(std::string_view name) {
     for (size_t i = 0; i < std::size(kClaimButtons); ++i)
@@ -106,6 +120,15 @@ engine::ui::Button* ButtonNamed(engine::GameObject& root, std::string_view name)
     for (auto* button : root.GetComponentsInChildren<engine::ui::Button>())
         if (button->GetGameObject().Name() == name) return button;
     return nullptr;
+}
+
+const char* NameOf(ChallengeType type) {
+    switch (type) {
+        case ChallengeType::UsualSequence: return "usual sequence";
+        case ChallengeType::HumanShoot: return "human shoot";
+        case ChallengeType::AimShoot: return "aim shoot";
+        default: return "none";
+    }
 }
 
 const char* NameOf(LevelType type) {
@@ -296,7 +319,19 @@ bool Autoplay::VisitShop() {
 }
 
 std::string Autoplay::Account() const {
-    return fmt::format("levels played {}, won {}, lost {}", levelsPlayed_, levelsWon_, levelsLost_);
+    int played = 0;
+    std::vector<std::string> kinds;
+    for (ChallengeType type : {ChallengeType::UsualSequence, ChallengeType::HumanShoot, ChallengeType::AimShoot}) {
+        const auto found = challenges_.find(type);
+        const ChallengeTally tally = found == challenges_.end() ? ChallengeTally{} : found->second;
+        played += tally.played;
+        kinds.push_back(fmt::format("{} {} won {}", NameOf(type), tally.played, tally.won));
+    }
+    return fmt::format(
+        "levels played {}, won {}, lost {}, keys taken {}, key chests opened {}, challenges played {} ({}), longest losing "
+        "streak {}",
+        levelsPlayed_, levelsWon_, levelsLost_, keysTaken_, chestsOpened_, played, fmt::join(kinds, ", "),
+        longestLosingStreak_);
 }
 
 bool Autoplay::SetUpRig() {
@@ -339,16 +374,25 @@ bool Autoplay::SetUpRig() {
     subscriptions_.push_back(Level::OnStageCompleted.Subscribe([this](int index) {
         Say(fmt::format("level {} stage {} won", levelNumber_, index));
         // A replay of this level plays the winning drag again.
-        if (lastShot_ == std::pair{levelNumber_, index}) --attempts_[lastShot_];
+        if (std::get<0>(lastShot_) == levelKey_ && std::get<1>(lastShot_) == index) --attempts_[lastShot_];
+    }));
+    subscriptions_.push_back(AimShootChallenge::OnAimTargetsCountChanged.Subscribe([this] {
+        Say(fmt::format("level {}: target hit", levelNumber_));
+        if (std::get<0>(lastShot_) == levelKey_) --attempts_[lastShot_];
     }));
     subscriptions_.push_back(Level::OnLevelLosed.Subscribe([this] {
         Say(fmt::format("level {} lost", levelNumber_));
         ++levelsLost_;
+        longestLosingStreak_ = std::max(longestLosingStreak_, ++losingStreak_);
+        if (levelType_ == LevelType::Challenge) ++challengeLosses_;
         lastWon_ = false;
         phase_ = Phase::LevelOver;
         waitFrames_ = kFramesBetweenLevels;
     }));
-    subscriptions_.push_back(Stage::OnGameKeyCollected.Subscribe([this] { Say(fmt::format("level {}: key picked up", levelNumber_)); }));
+    subscriptions_.push_back(Stage::OnGameKeyCollected.Subscribe([this] {
+        ++keysTaken_;
+        Say(fmt::format("level {}: key picked up ({} so far)", levelNumber_, keysTaken_));
+    }));
     subscriptions_.push_back(DeadScreen::OnReborn.Subscribe([this] {
         ++revives_;
         Say(fmt::format("revive at level {}", levelNumber_));
@@ -356,6 +400,12 @@ bool Autoplay::SetUpRig() {
     }));
     subscriptions_.push_back(LevelManager::OnLevelCompleted.Subscribe([this](LevelType type) {
         Say(fmt::format("level {} ({}) won", levelNumber_, NameOf(type)));
+        if (type == LevelType::Challenge) {
+            ++challenges_[challengeType_].won;
+            Say(fmt::format("challenge {} won", NameOf(challengeType_)));
+        }
+        losingStreak_ = 0;
+        if (type == LevelType::Game) challengeTapped_ = false;
         ++levelsWon_;
         lastWon_ = true;
         phase_ = Phase::LevelOver;
@@ -365,8 +415,10 @@ bool Autoplay::SetUpRig() {
         subscriptions_.push_back(LevelManager::OnLevelCreated.Subscribe([this](const std::vector<Stage*>&) { OnLevelCreated(); }));
         subscriptions_.push_back(UiManager::OnScreenShown.Subscribe(
             [](ScreenType type) { Say(fmt::format("screen {}", ScreenTypeName(type))); }));
-        subscriptions_.push_back(PopupManager::OnPopupOpened.Subscribe(
-            [](PopupType type) { Say(fmt::format("popup {}", PopupTypeName(type))); }));
+        subscriptions_.push_back(PopupManager::OnPopupOpened.Subscribe([this](PopupType type) {
+            Say(fmt::format("popup {}", PopupTypeName(type)));
+            if (type == PopupType::GameKey) Say(fmt::format("key chest opened ({} so far)", ++chestsOpened_));
+        }));
         subscriptions_.push_back(LevelManager::OnChainStep.Subscribe([](const std::string& step) { Say("chain: " + step); }));
         // What the game opened before the player sat down.
         if (const UiManager* ui = UiManager::Instance(); ui && ui->CurrentScreen())
@@ -379,10 +431,21 @@ bool Autoplay::SetUpRig() {
 
 void Autoplay::OnLevelCreated() {
     levelNumber_ = CompletedLevels(levelsWon_);
+    const LevelType previous = levelType_;
     levelType_ = manager_ ? manager_->CurrentLevelType() : LevelType::Game;
+    levelKey_ = levelNumber_;
     ++levelsPlayed_;
     Say(fmt::format("level {} ({}) with {} stages", levelNumber_, NameOf(levelType_),
                     manager_ ? manager_->CurrentStagesCount() : 0));
+    if (levelType_ == LevelType::Challenge && manager_) {
+        // A new challenge, or the same one again after a loss.
+        challengeType_ = manager_->CurrentChallengeType();
+        levelKey_ = -1 - manager_->LastCompletedChallenge();
+        ++challenges_[challengeType_].played;
+        Say(fmt::format("challenge {} ({}) started", manager_->LastCompletedChallenge() + 1, NameOf(challengeType_)));
+    } else if (previous == LevelType::Challenge) {
+        challengeLosses_ = 0;
+    }
     phase_ = Phase::Aiming;
     waitFrames_ = 0;
     holdFrames_ = -1;
@@ -426,6 +489,7 @@ void Autoplay::Aim() {
             return;
         }
     }
+    if (sceneBuildsLevels_ && (TryChallenge() || TryGiveUpChallenge())) return;
     if (!shoots_) return;
     Level* level = level_.Get();
     Ball* ball = level ? level->CurrentBall() : nullptr;
@@ -434,15 +498,23 @@ void Autoplay::Aim() {
     const int index = level->StageIndex();
     if (index < 0 || index >= static_cast<int>(stages.size()) || !stages[static_cast<size_t>(index)]) return;
     const Stage* stage = stages[static_cast<size_t>(index)].Get();
-    if (stage->FootballGoals().empty() || !stage->FootballGoals().front()) return;
-    const glm::vec3 goal = stage->FootballGoals().front()->GetTransform().Position();
-    if (holdFrames_ < 0) holdFrames_ = kHoldFrames[static_cast<size_t>(attempts_[{levelNumber_, index}]) % std::size(kHoldFrames)];
+    // A shot that knocked a marked opponent down is the one to play again on a replay.
+    if (const auto* humans = dynamic_cast<const HumanShootChallenge*>(stage)) {
+        if (std::get<0>(lastShot_) == levelKey_ && std::get<1>(lastShot_) == index && humans->CurrentHumansCount() < humansStanding_)
+            --attempts_[lastShot_];
+        humansStanding_ = humans->CurrentHumansCount();
+    }
+    const int stageTries = attempts_[{levelKey_, index, kAllAims}];
+    const AimPoint aim = AimFor(*stage, stageTries);
+    if (!aim.found) return;
+    if (holdFrames_ < 0) holdFrames_ = kHoldFrames[static_cast<size_t>(stageTries) % std::size(kHoldFrames)];
     if (holdFrames_ > 0) {
         --holdFrames_;
         return;
     }
     holdFrames_ = -1;
-    lastShot_ = {levelNumber_, index};
+    ++attempts_[{levelKey_, index, kAllAims}];
+    lastShot_ = {levelKey_, index, aim.which};
     int& attempt = attempts_[lastShot_];
     ++attempt;
     ++shots_;
@@ -456,13 +528,64 @@ void Autoplay::Aim() {
         --attempt;  // the miss does not use up a drag of the search
         Say(fmt::format("level {} stage {} shot {}: the thumb slips", levelNumber_, index, attempt + 1));
     } else {
-        const auto search = ScriptedPlayer::Search(ball->GetTransform().Position(), goal);
+        const glm::vec3 from = ball->GetTransform().Position();
+        const auto search = aim.what == std::string_view("goal") ? ScriptedPlayer::Search(from, aim.point)
+                                                                 : ScriptedPlayer::SearchAt(from, aim.point);
         drag = search[static_cast<size_t>(attempt - 1) % search.size()];
-        Say(fmt::format("level {} stage {} shot {}: drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", levelNumber_, index,
-                        attempt, drag.from.x, drag.from.y, drag.to.x, drag.to.y));
+        Say(fmt::format("level {} stage {} shot {} at the {}: drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", levelNumber_, index,
+                        attempt, aim.what, drag.from.x, drag.from.y, drag.to.x, drag.to.y));
     }
     player_->Begin(drag);
     phase_ = Phase::Dragging;
+}
+
+Autoplay::AimPoint Autoplay::AimFor(const Stage& stage, int attempt) const {
+    if (const auto* targets = dynamic_cast<const AimShootChallenge*>(&stage)) {
+        const int next = targets->TargetsCount() - targets->CurrentTargetsCount();
+        if (next >= 0 && next < static_cast<int>(targets->targetList.size()))
+            if (const TargetCircle* target = targets->targetList[static_cast<size_t>(next)].Get())
+                return {target->GetTransform().Position(), "target", next, true};
+        return {};
+    }
+    if (const auto* humans = dynamic_cast<const HumanShootChallenge*>(&stage)) {
+        // A marked opponent still standing carries its arrow.
+        const auto& arrows = humans->Arrows();
+        for (size_t i = 0; i < arrows.size(); ++i)
+            if (const Arrow* arrow = arrows[i].Get(); arrow && arrow->GetGameObject().ActiveSelf()) {
+                const engine::Transform* opponent = arrow->GetTransform().Parent();
+                return {opponent ? opponent->Position() : arrow->GetTransform().Position(), "opponent", static_cast<int>(i), true};
+            }
+        return {};
+    }
+    const FootballGoal* goal = stage.FootballGoals().empty() ? nullptr : stage.FootballGoals().front().Get();
+    if (const GameKey* key = stage.CurrentGameKey(); key && attempt < kKeyTries && key->GetGameObject().ActiveInHierarchy())
+        return {key->GetTransform().Position(), "key", kKeyAim, true};
+    if (!goal) return {};
+    return {goal->GetTransform().Position(), "goal", -1, true};
+}
+
+bool Autoplay::TryChallenge() {
+    UiManager* ui = UiManager::Instance();
+    auto* menu = ui ? dynamic_cast<MenuScreen*>(ui->CurrentScreen()) : nullptr;
+    // Once after each won level: a challenge, won or not, is followed by a level of the run.
+    if (!menu || challengeTapped_ || levelType_ == LevelType::Challenge) return false;
+    engine::ui::Button* button = menu->challengeButton.Get();
+    if (!button || !button->GetGameObject().ActiveInHierarchy()) return false;
+    if (!TapButton(button, "challenge")) return false;
+    challengeTapped_ = true;
+    waitFrames_ = kFramesBeforeTap;
+    return true;
+}
+
+bool Autoplay::TryGiveUpChallenge() {
+    if (levelType_ != LevelType::Challenge || challengeLosses_ < kChallengeTries) return false;
+    UiManager* ui = UiManager::Instance();
+    auto* game = ui ? dynamic_cast<GameScreen*>(ui->CurrentScreen()) : nullptr;
+    const int losses = challengeLosses_;
+    if (!game || !TapButton(game->backChallegeButton.Get(), "close the challenge")) return false;
+    Say(fmt::format("challenge given up after {} losses", losses));
+    challengeLosses_ = 0;
+    return true;
 }
 
 bool Autoplay::TapFirstButton(engine::GameObject& root) {
@@ -553,7 +676,9 @@ void Autoplay::Answer() {
         case ScreenType::ChallengeEnd:
             if (auto* end = dynamic_cast<ChallengeEndScreen*>(screen)) {
                 if (wantsMultiplier && TapButton(end->claimX5Button.Get(), "multiplier video")) return;
-                TapButton(end->claimButton.Get(), "claim");
+                if (TapButton(end->claimButton.Get(), "claim")) return;
+                // A skin prize: its own button takes the skin and goes on.
+                TapButton(end->nextLevelButton.Get(), "take the skin");
             }
             return;
         case ScreenType::Dead:

@@ -2,14 +2,18 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
+#include "gameplay/ChallengeType.h"
 #include "gameplay/LevelType.h"
 #include "ui/popups/PopupType.h"
 #include "ui/screens/ScreenType.h"
+
+#include <glm/glm.hpp>
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -27,13 +31,16 @@ class ScriptedPlayer;
 class BaseScreen;
 class BasePopup;
 class GameKeyPopup;
+class Stage;
 
 namespace app {
 
 // Plays the game headless once its game scene is up. The scene's level manager builds the
 // levels; the scripted player shoots with drags through the shot area, taps the end screens'
-// and popups' buttons through the event system, revives once on the lose screen, and the run
-// prints one line per level, shot, outcome, screen and popup shown.
+// and popups' buttons through the event system, revives once on the lose screen, takes the
+// menu's challenge when it is offered, aims for a key on a stage that holds one, opens the key
+// chest when it comes, and the run prints one line per level, shot, outcome, screen and popup
+// shown.
 class Autoplay {
 public:
     // With `shoots` off the shots are left to someone else (a test dragging the mouse in a window);
@@ -45,7 +52,8 @@ public:
 
     // Once per frame, after the frame.
     void Tick();
-    // "levels played N, won W, lost L".
+    // "levels played N, won W, lost L, keys taken K, key chests opened C, challenges played P
+    // (usual sequence U won u, human shoot H won h, aim shoot A won a), longest losing streak S".
     std::string Account() const;
     // "profile <when>: coins C, keys K, skin S, ball B, owned [ids], level L, days D": the
     // wallet, the skins owned and worn and the progress.
@@ -69,6 +77,19 @@ private:
     // Answers the popup on top, if one is open (true then).
     bool AnswerPopup();
     void OnLevelCreated();
+    // What the next drag is aimed at on `stage`, and what the transcript calls it.
+    struct AimPoint {
+        glm::vec3 point{0.f};
+        const char* what = "goal";
+        int which = -1;  // the target's or opponent's index, kKeyAim for the key, -1 for the goal
+        bool found = false;
+    };
+    AimPoint AimFor(const Stage& stage, int attempt) const;
+    // On the menu: taps the challenge button when it shows, once after each won level. True
+    // when tapped.
+    bool TryChallenge();
+    // During a challenge lost this many times in a row, the player closes it from the game screen.
+    bool TryGiveUpChallenge();
     // On the menu, once a run: the shop, the cheapest coin skin the wallet affords, back.
     // True while the visit keeps the player off the level.
     bool VisitShop();
@@ -88,11 +109,28 @@ private:
     int revives_ = 0;
     int skips_ = 0;
     int shots_ = 0;  // every drag made
-    // Drags tried per level and stage, so a replayed level tries the next drags of the search.
-    std::map<std::pair<int, int>, int> attempts_;
-    std::pair<int, int> lastShot_{-1, -1};  // level and stage of the last drag
+    // Drags tried per level (a challenge counts as level -1 - its number), stage and what the drag
+    // aims at (the target's or opponent's index, the key), so a replay tries the next drags.
+    using ShotKey = std::tuple<int, int, int>;
+    std::map<ShotKey, int> attempts_;
+    ShotKey lastShot_{-1, -1, -1};
+    int keysTaken_ = 0;
+    int chestsOpened_ = 0;
+    struct ChallengeTally {
+        int played = 0;
+        int won = 0;
+    };
+    std::map<ChallengeType, ChallengeTally> challenges_;
+    ChallengeType challengeType_ = ChallengeType::None;
+    bool challengeTapped_ = false;  // the menu's challenge button was tapped since the last won level
+    int challengeLosses_ = 0;
+    int humansStanding_ = 0;  // marked opponents standing when the last drag was made  // losses of the challenge in play since it was started from the menu
+    // Losses of the current level in a row, and the longest such run.
+    int losingStreak_ = 0;
+    int longestLosingStreak_ = 0;
     int levelNumber_ = 0;
     LevelType levelType_ = LevelType::None;
+    int levelKey_ = 0;
     // The level manager builds the levels itself (the game scene has one).
     bool sceneBuildsLevels_ = false;
     bool lastWon_ = false;

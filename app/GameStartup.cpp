@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/Autoplay.h"
+#include "app/ShowOnStart.h"
 #include "app/StartScenes.h"
 
 #include "engine/anim/AnimTypes.h"
@@ -210,6 +211,8 @@ int RunGame(const AppOptions& options) {
         int64_t ran = 0;
         std::string stopped;
         bool devScreenAsked = false;
+        std::unique_ptr<ShowOnStart> show;
+        if (!options.show.empty()) show = std::make_unique<ShowOnStart>(options.show);
         FrameTimes times;
         const auto frameLength = std::chrono::duration<double>(kFrameTime);
         while ((frames < 0 || ran < frames) && !engine.QuitRequested() && !stopRequested) {
@@ -223,6 +226,7 @@ int RunGame(const AppOptions& options) {
                 engine::Input::PressKey(engine::KeyCode::F3);
                 devScreenAsked = true;
             }
+            if (show) show->Tick();
             times.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
             // A loader that stopped never brings the game up: running on would only hide it.
             if (auto* loader = Orvik::Core::Loading::CoreLoader::Instance(); loader && !loader->StopReason().empty()) {

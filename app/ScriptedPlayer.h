@@ -28,6 +28,10 @@ public:
     // Sideways steps of the search each side, and their width as a share of the screen.
     static constexpr int kSteps = 6;
     static constexpr float kStepWidth = 0.035f;
+    // The search for a point spans the whole sideways reach of a drag, in finer steps, and
+    // shorter drags than the goal's: a key, a target or an opponent may stand wide or near.
+    static constexpr int kAimSteps = 12;
+    static constexpr float kAimStepWidth = 0.025f;
     // How far inside the middle of the goal a player aims to beat the keeper, in metres.
     static constexpr float kPostAim = 1.5f;
     // A thumb lifts off less exactly than it moves: the release scatters this many times the
@@ -83,6 +87,44 @@ public:
             }
         }
         return out;
+    }
+
+    // The drags of the same search for one point to pass through (a key, a marked opponent, a
+    // target circle): for each length, the drags that send the ball nearest the point's line at
+    // its depth, the best of every length first, then the second best, and so on.
+    static std::vector<Drag> SearchAt(const glm::vec3& ball, const glm::vec3& point) {
+        const float width = static_cast<float>(engine::ui::Screen::Width());
+        const float height = static_cast<float>(engine::ui::Screen::Height());
+        const glm::vec2 from{width * 0.5f, height * 0.25f};
+        const float ahead = std::max(point.z - ball.z, 1.f);
+        const float across = point.x - ball.x;
+        const BezieControll* shot = ShotArea();
+        std::vector<std::vector<std::pair<float, Drag>>> byLength;
+        for (float length : {0.32f, 0.26f, 0.20f}) {
+            const float up = height * length;
+            std::vector<std::pair<float, Drag>> drags;
+            for (int step = -kAimSteps; step <= kAimSteps; ++step) {
+                const float side = static_cast<float>(step) * width * kAimStepWidth;
+                const float x = shot ? SidewaysAt(*shot, {side / width, up / height}, ahead) : side / up * ahead;
+                drags.push_back({std::abs(x - across), {from, from + glm::vec2(side, up)}});
+            }
+            std::stable_sort(drags.begin(), drags.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            byLength.push_back(std::move(drags));
+        }
+        std::vector<Drag> out;
+        for (size_t rank = 0; rank < byLength.front().size(); ++rank)
+            for (const auto& drags : byLength) out.push_back(drags[rank].second);
+        return out;
+    }
+
+    // Where `drag` (screen pixels) sends the ball sideways, relative to its start, by the time it
+    // is `ahead` further on.
+    static float Predict(const Drag& drag, float ahead) {
+        const BezieControll* shot = ShotArea();
+        if (!shot) return 0.f;
+        const glm::vec2 d = drag.to - drag.from;
+        return SidewaysAt(*shot, {d.x / static_cast<float>(engine::ui::Screen::Width()), d.y / static_cast<float>(engine::ui::Screen::Height())},
+                          ahead);
     }
 
     // Where a drag of `drag` (fractions of the screen, y up) sends the ball sideways, relative to

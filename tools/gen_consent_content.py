@@ -19,31 +19,34 @@ def image(color=(1, 1, 1, 1), sprite=None):
     return {"type": "Image", "fields": fields}
 
 
-def text(value, size=28):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size}}
+def text(value, size=28, alignment="MiddleCenter"):
+    # Shrinks to fit its rect; the markup the dialog writes into it (colour, size) is read.
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": alignment, "raycastTarget": False,
+                                       "resizeTextForBestFit": True, "resizeTextMinSize": min(size, 18),
+                                       "resizeTextMaxSize": size}}
 
 
-def button(name, label, pos, size=(420, 90)):
-    return {"name": name, "components": [rect((0.5, 0.5), (0.5, 0.5), pos, size), image((0.3, 0.85, 0.4, 1)),
+def button(name, label, pos, size=(460, 110), sprite="UI/Sprites/Button"):
+    return {"name": name, "components": [rect((0.5, 0.5), (0.5, 0.5), pos, size), image(sprite=sprite),
                                           {"type": "Button"}],
-            "children": [{"name": "Label", "components": [rect(), text(label, 32)]}]}
+            "children": [{"name": "Label", "components": [rect(size=(-24, -12)), text(label, 40)]}]}
 
 
 def toggle(name, pos, on):
     return {"name": name,
-            "components": [rect((0.5, 0.5), (0.5, 0.5), pos, (120, 60)), image((1, 1, 1, 1)),
+            "components": [rect((0.5, 0.5), (0.5, 0.5), pos, (140, 70)), image(sprite="UI/Sprites/SwitchOff"),
                            {"type": "CustomToggle", "fields": {
                                "rectTransform": "#" + name + ":RectTransform",
                                "checkMark": "#" + name + "/Knob:Image",
                                "background": "#" + name + ":Image",
-                               "enabledSprite": "", "disabledSprite": "",
+                               "enabledSprite": "UI/Sprites/SwitchOn", "disabledSprite": "UI/Sprites/SwitchOff",
                                "isOn": on}}],
-            "children": [{"name": "Knob", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (56, 56)),
-                                                         image((1, 1, 1, 1))]}]}
+            "children": [{"name": "Knob", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (60, 60)),
+                                                         image(sprite="UI/Sprites/Circle")]}]}
 
 
-def label(name, value, pos, size, font=28, links=False):
-    comps = [rect((0.5, 0.5), (0.5, 0.5), pos, size), text(value, font)]
+def label(name, value, pos, size, font=28, links=False, alignment="MiddleCenter"):
+    comps = [rect((0.5, 0.5), (0.5, 0.5), pos, size), text(value, font, alignment)]
     if links:
         comps.append({"type": "ClickableLink"})
     return {"name": name, "components": comps}
@@ -58,17 +61,17 @@ def write(path, data):
 
 
 def dialog():
-    toggle_node = toggle("AcceptToggle", (-260, -120), False)
+    toggle_node = toggle("AcceptToggle", (-380, 20), False)
     children = [
-        label("WelcomeText", "Welcome to", (0, 380), (900, 220), 48),
-        label("ExplanationText", "", (0, 180), (900, 180)),
-        label("PrivacyPolicyText", "", (80, -120), (700, 160)),
+        label("WelcomeText", "Welcome to", (0, 560), (900, 260), 60),
+        label("ExplanationText", "", (0, 280), (900, 240), 40),
+        label("PrivacyPolicyText", "", (90, 20), (720, 200), 36, alignment="MiddleLeft"),
         toggle_node,
-        {"name": "CheckMarks", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, -220), (900, 60))]},
-        button("ConfirmButton", "Accept", (0, -360)),
-        button("LearnMoreButton", "Learn more", (0, -470), (300, 60)),
-        button("TermsOfUseButton", "Terms of use", (-220, -560), (300, 60)),
-        button("PrivacyPolicyButton", "Privacy policy", (220, -560), (300, 60)),
+        {"name": "CheckMarks", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, -120), (900, 60))]},
+        button("ConfirmButton", "Accept", (0, -300)),
+        button("LearnMoreButton", "Learn more", (0, -460), (400, 100), "UI/Sprites/ButtonClear"),
+        button("TermsOfUseButton", "Terms of use", (-230, -600), (400, 100), "UI/Sprites/ButtonClear"),
+        button("PrivacyPolicyButton", "Privacy policy", (230, -600), (400, 100), "UI/Sprites/ButtonClear"),
     ]
     view = {"name": "GdprInterfaceView",
             "components": [rect(), image((0.08, 0.1, 0.16, 0.96)),
@@ -87,14 +90,14 @@ def dialog():
 
 
 def settings_window():
-    ads = toggle("AdsToggle", (300, 300), True)
-    analytics = toggle("AnalyticsToggle", (300, 0), True)
+    ads = toggle("AdsToggle", (380, 520), True)
+    analytics = toggle("AnalyticsToggle", (380, 120), True)
     confirmation = {"name": "ConfirmationScreen", "active": False,
                     "components": [rect(), image((0.05, 0.05, 0.1, 0.98))],
                     "children": [label("Question", "Some features may work less well. Apply these choices?",
-                                       (0, 120), (800, 200), 32),
+                                       (0, 200), (860, 240), 48),
                                  button("ConfirmChangesButton", "Apply", (0, -80)),
-                                 button("BackToChoicesButton", "Back", (0, -200))]}
+                                 button("BackToChoicesButton", "Back", (0, -240), sprite="UI/Sprites/ButtonClear")]}
     view = {"name": "PrivacySettingsWindowView",
             "components": [rect(), image((0.08, 0.1, 0.16, 0.98)),
                            {"type": "PrivacySettingsWindowView", "fields": {
@@ -107,13 +110,14 @@ def settings_window():
                                "backToSettingsButton": "#BackToSettingsButton:Button",
                                "backToChoicesButton": "#ConfirmationScreen/BackToChoicesButton:Button",
                                "confirmChangesButton": "#ConfirmationScreen/ConfirmChangesButton:Button"}}],
-            "children": [label("AdsTitle", "Share advertising data", (-150, 300), (500, 60), 32), ads,
-                         label("AdsPartnersLinks", "", (0, 170), (800, 180), 28, True),
-                         label("AnalyticsTitle", "Share analytics and support data", (-150, 0), (500, 60), 32),
+            "children": [label("AdsTitle", "Share advertising data", (-110, 520), (640, 90), 44, alignment="MiddleLeft"), ads,
+                         label("AdsPartnersLinks", "", (0, 360), (860, 200), 32, True),
+                         label("AnalyticsTitle", "Share analytics and support data", (-110, 120), (640, 110), 44,
+                               alignment="MiddleLeft"),
                          analytics,
-                         label("AnalyticsPartnersLinks", "", (0, -130), (800, 180), 28, True),
+                         label("AnalyticsPartnersLinks", "", (0, -40), (860, 200), 32, True),
                          button("SaveMyChoicesButton", "Save my choices", (0, -360)),
-                         button("BackToSettingsButton", "Back", (0, -470), (300, 70)),
+                         button("BackToSettingsButton", "Back", (0, -520), (400, 100), "UI/Sprites/ButtonClear"),
                          confirmation]}
     return view
 
@@ -121,8 +125,11 @@ def settings_window():
 def main():
     write("Gdpr/GdprInterfaceView.prefab", dialog())
     write("Gdpr/PrivacySettingsWindowView.prefab", settings_window())
+    # Laid out in the game's 1080 x 1920 reference, kept whole on any window shape.
     write("Gdpr/GdprCanvas.prefab", {"name": "GdprCanvas",
-                                     "components": [{"type": "Canvas", "fields": {"sortOrder": 50}}, rect()]})
+                                     "components": [{"type": "Canvas", "fields": {"sortOrder": 50}}, rect(),
+                                                    {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920],
+                                                                                        "screenMatchMode": "Expand"}}]})
     write("Gdpr/EventSystem.prefab", {"name": "EventSystem", "components": [{"type": "EventSystem"}]})
     write("Gdpr/GdprRoot.prefab", {"name": "GdprRoot", "components": [{"type": "GdprRoot", "fields": {
         "offlineCountryLimitations": "Gdpr/OfflineCountryLimitations",

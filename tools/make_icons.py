@@ -520,6 +520,10 @@ def game_ui_sprites():
     p.stick(44, 64, 58, 80, 7, (60, 50, 90, 255))
     p.stick(58, 80, 86, 46, 7, (60, 50, 90, 255))
     p.write("UI/Sprites/Privacy")
+    for name, colour in (("SwitchOn", (76, 217, 100, 255)), ("SwitchOff", (120, 125, 140, 255))):
+        p = Picture()  # a switch's track; its knob is the white circle
+        p.box(2, 2, 126, 126, colour, corner=40)
+        p.write("UI/Sprites/" + name)
     p = Picture()
     p.stick(64, 112, 64, 34, 8, WHITE)
     p.polygon([(40, 44), (64, 12), (88, 44)], WHITE)

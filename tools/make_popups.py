@@ -21,8 +21,24 @@ def image(sprite, color=(1, 1, 1, 1), raycast=False, extra=None):
     return {"type": "Image", "fields": fields}
 
 
-def text(value, size=48, alignment="MiddleCenter"):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": alignment, "raycastTarget": False}}
+def text(value, size=48, alignment="MiddleCenter", wrap=True):
+    # Every text shrinks (never grows) to fit its rect, so a longer word or translation stays inside.
+    fields = {"text": value, "fontSize": size, "alignment": alignment, "raycastTarget": False,
+              "resizeTextForBestFit": True, "resizeTextMinSize": min(size, 18), "resizeTextMaxSize": size}
+    if not wrap:
+        fields["horizontalOverflow"] = "Overflow"
+    return {"type": "Text", "fields": fields}
+
+
+def preview(size):
+    # The skin preview's camera draws into this picture.
+    return node("Preview", [rect(size), {"type": "RawImage", "fields": {"texture": "UI/SkinPreview", "raycastTarget": False}}])
+
+
+def backdrop(colour):
+    # Covers the whole screen, whatever its shape, behind a full screen.
+    return node("Backdrop", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                             image("UI/Sprites/Dim", colour, raycast=True)])
 
 
 def node(name, components, children=None, active=True):
@@ -34,8 +50,11 @@ def node(name, components, children=None, active=True):
     return n
 
 
-def button(name, label, size=(420, 140), pos=(0, 0), sprite="UI/Sprites/Button", children=None, extra=None):
-    kids = [node("Label", [rect(size), text(label, 54)])] + (children or [])
+def button(name, label, size=(420, 140), pos=(0, 0), sprite="UI/Sprites/Button", children=None, extra=None, font=54,
+           label_size=None):
+    # The label keeps a margin inside the button's plate.
+    inner = label_size or (size[0] - 24, size[1] - 16)
+    kids = [node("Label", [rect(inner), text(label, font, wrap=False)])] + (children or [])
     return node(name, [rect(size, pos), image(sprite, raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"}] + (extra or []), kids)
 
 
@@ -76,7 +95,7 @@ def prize_popup():
         node("Title", [rect((900, 120), (0, 700)), text("GIFT!", 80)]),
         node("Closed", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRed", raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"}]),
         node("Opened", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRedOpen")], active=False),
-        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], active=False),
+        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((560, 560))], active=False),
         node("CoinReward", [rect((400, 200), (0, 200)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Open", "", pos=(0, -350), extra=[{"type": "AdsButton"}], children=[
@@ -97,9 +116,9 @@ def buy_human_popup():
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS,
         "idleEffectTransform": "#Skin", "coinIdleEffectTransform": "#Price"}}, [
         node("Title", [rect((900, 120), (0, 700)), text("BUY A NEW HERO!", 72)]),
-        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")]),
-        node("Price", [rect((300, 100), (0, -200)), image("UI/Sprites/Plate")],
-             [node("Amount", [rect((300, 100)), text("0", 60)])]),
+        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
+        node("Price", [rect((300, 100), (0, -200)), image("UI/Sprites/Plate", (0.16, 0.2, 0.36, 1))],
+             [node("Amount", [rect((260, 90)), text("0", 60)])]),
         # The skip comes first in the tree: a scripted player taps the first button it finds.
         button("Next", "NO, THANKS", pos=(0, -620), sprite="UI/Sprites/ButtonClear"),
         button("Buy", "UNLOCK", pos=(0, -380), children=[node("Coin", [rect((80, 80), (-150, 0)), image("UI/Sprites/Coin")])]),
@@ -112,13 +131,13 @@ def challenge_popup():
         "challengeText": "#Challenge:Text", "persObjects": ["#Skin"], "coinObjects": ["#Coins"],
         "coinAmount": "#Coins/Amount:Text", "challengeReward": "Rewards/ChallengeReward",
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS}}, [
-        node("Title", [rect((900, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
-        node("Challenge", [rect((900, 100), (0, 560)), text("CHALLENGE {0}", 56)]),
-        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")]),
+        node("Title", [rect((800, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
+        node("Challenge", [rect((800, 100), (0, 560)), text("CHALLENGE {0}", 56)]),
+        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
         node("Coins", [rect((400, 200), (0, 150)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Start", "START", pos=(0, -380)),
-        button("Close", "X", size=(120, 120), pos=(420, 800), sprite="UI/Sprites/Close"),
+        button("Close", "", size=(120, 120), pos=(440, 700), sprite="UI/Sprites/Close"),
     ])
 
 
@@ -127,7 +146,7 @@ def rate_popup():
         "laterButton": "#Later:Button", "rateButton": "#Rate:Button", "idleEffectTransform": "#Stars",
         "supportSettings": "Settings/SupportSettings"}}, [
         node("Title", [rect((900, 200), (0, 500)), text("DO YOU LIKE ZESTO RUN?", 64)]),
-        node("Stars", [rect((700, 160), (0, 200)), image("UI/Sprites/Stars")]),
+        node("Stars", [rect((420, 420), (0, 110)), image("UI/Sprites/Stars")]),
         button("Later", "LATER", pos=(0, -420), sprite="UI/Sprites/ButtonClear"),
         button("Rate", "RATE", pos=(0, -200)),
     ])
@@ -145,14 +164,14 @@ def daily_tile(i):
         "giftPrize": b + "/Gift", "coinPrize": b + "/Coins", "coinText": b + "/Coins/Amount:Text",
         "dailyReward": "Rewards/DailyReward", "collectEffectTransform": b + "/Coins", "skinEffectTransform": b + "/Human",
         "collectSkinTime": 2, "coinAnimationInfo": coin_flight(b + "/Coins")}}, image("UI/Sprites/DayPlate")], [
-        node("Day", [rect((300, 60), (0, 130)), text("DAY 1", 40)]),
         node("Selected", [rect((300, 340)), image("UI/Sprites/DaySelected")]),
+        node("Day", [rect((250, 56), (0, 120)), text("DAY 1", 40, wrap=False)]),
         node("Completed", [rect((120, 120), (0, -40)), image("UI/Sprites/Check")]),
         node("Ball", [rect((200, 200))], [node("Icon", [rect((200, 200)), image("")])], active=False),
         node("Human", [rect((200, 200))], [node("Icon", [rect((200, 200)), image("")])], active=False),
         node("Gift", [rect((200, 200)), image("UI/Sprites/Gift")], active=False),
         node("Coins", [rect((200, 200)), image("UI/Sprites/Coins")],
-             [node("Amount", [rect((200, 60), (0, -110)), text("0", 40)])], active=False),
+             [node("Amount", [rect((200, 56), (0, -110)), text("0", 40, wrap=False)])], active=False),
     ])
 
 
@@ -172,7 +191,7 @@ def mission_row(i):
         "rewardText": b + "/Reward/Amount:Text", "progressImage": b + "/Progress/Fill:Image",
         "completeMissionImage": b + "/Done", "progressBar": b + "/Progress"}}], [
         node("Text", [rect((600, 80), (-120, 50)), text("", 44)]),
-        node("Reward", [rect((160, 80), (360, 50)), image("UI/Sprites/Coin")], [node("Amount", [rect((160, 80)), text("0", 44)])]),
+        node("Reward", [rect((160, 80), (360, 50)), image("UI/Sprites/Coin")], [node("Amount", [rect((140, 70)), text("0", 44, wrap=False)])]),
         node("Progress", [rect((600, 50), (-120, -50)), image("UI/Sprites/BarBack")],
              [node("Fill", [rect((600, 50)), image("UI/Sprites/BarFill", extra={"type": "Filled", "fillAmount": 0})])]),
         node("Done", [rect((120, 120), (-420, 0)), image("UI/Sprites/Check")], active=False),
@@ -188,8 +207,8 @@ def mission_popup():
         "simpleUiElements": ["#Gift/Plain"], "specialEventUiElements": ["#Gift/Special"],
         "skinImage": "#Gift/Special/Skin:Image", "lostDaysText": "#Gift/Special/Days:Text",
         "lostHoursText": "#Gift/Special/Hours:Text"}}, [
-        node("Title", [rect((900, 120), (0, 780)), text("MISSIONS", 72)]),
-        node("Missions", [rect((1000, 900), (0, 250))], [mission_row(i) for i in range(3)]),
+        node("Title", [rect((700, 110), (0, 730)), text("MISSIONS", 72)]),
+        node("Missions", [rect((1000, 900), (0, 120))], [mission_row(i) for i in range(3)]),
         node("Gift", [rect((1000, 500), (0, -500))], [
             node("Stages", [rect((600, 100), (0, 150))], [
                 node(f"Stage{i + 1}", [rect((160, 60), ((i - 1) * 200, 0)), {"type": "MissionStageElement", "fields": {
@@ -202,12 +221,12 @@ def mission_popup():
                 node("Hours", [rect((140, 60), (80, -180)), text("0", 40)])], active=False),
             button("Open", "OPEN", size=(300, 110), pos=(0, -200)),
         ]),
-        button("Close", "X", size=(120, 120), pos=(420, 860), sprite="UI/Sprites/Close"),
+        button("Close", "", size=(120, 120), pos=(440, 730), sprite="UI/Sprites/Close"),
     ])
 
 
 def setting_button(name, kind, pos, sprite=None, extra=None):
-    return node(name, [rect((140, 140), pos), image("UI/Sprites/SettingBack", (1, 1, 1, 0), raycast=True), {"type": "Button"},
+    return node(name, [rect((140, 140), pos), image("UI/Sprites/SettingBack", (1, 1, 1, 0), raycast=True), {"type": "Button", "enabled": False},
                        {"type": "ButtonTaptic"}, {"type": "SettingButton", "fields": {
                            "settingsButtonType": kind, "buttonBackImage": f"#{name}:Image", "buttonInsideImage": f"#{name}/Inside:Image",
                            "settingAnim1": {"duration": 0.2}}}] + (extra or []),
@@ -246,10 +265,22 @@ def menu_screen():
     ])
 
 
+def shop_tab(name, label, x):
+    path = "#View/Tabs/" + name
+    return node(name, [rect((400, 130), (x, 0)), image("UI/Sprites/TabOff", raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"},
+                       {"type": "ChooseShopButton", "fields": {"button": path + ":Button", "image": path + ":Image",
+                                                               "activeButtonSprite": "UI/Sprites/TabOn", "defaultButtonSpite": "UI/Sprites/TabOff",
+                                                               "activeYPosition": 10, "defaultYPosition": 0, "animationInfo": {"duration": 0.15}}}],
+                [node("Label", [rect((360, 110)), text(label, 52, wrap=False)])])
+
+
 def shop_window():
+    # Laid out top to bottom in the 1080 x 1920 reference: back and coins, the preview, the tabs,
+    # the category, a page of 3 x 3 tiles with its dots, and the row of buttons at the bottom.
     def plain_button(name, label, pos, ads=False):
         extra = [{"type": "AdsButton", "fields": {"textOnButton": f"#View/{name}/Label:Text"}}] if ads else []
         return button(name, label, size=(380, 130), pos=pos, extra=extra)
+    bottom = -880
     return node("ShopWindow", [rect((1080, 1920)), {"type": "ShopWindow", "fields": {
         "screenType": "Shop", "isNeedDisableTouchOnShow": True, "isNeedDisableTouchOnHide": True,
         "backButton": "#Back:Button",
@@ -266,30 +297,34 @@ def shop_window():
         "CategoryColor": [[0.98, 0.78, 0.2, 1], [0.4, 0.75, 1, 1], [0.75, 0.5, 1, 1], [1, 0.45, 0.3, 1]],
         "AnimationDuarion": 0.3, "animationInfo": {"duration": 0.2},
         "ShopInventoryView": "#View", "zestoShopSettings": SETTINGS, "centerTransform": "#View/Center"}}], [
-        button("Back", "BACK", size=(160, 120), pos=(-420, 860), sprite="UI/Sprites/Back"),
-        node("View", [rect((1080, 1300), (0, -300))], [
-            node("Preview", [rect((600, 500), (0, 700)), image("")]),
-            node("Tabs", [rect((900, 140), (0, 560))], [
-                node("Humans", [rect((400, 140), (-220, 0)), image("UI/Sprites/TabOn", raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"},
-                                {"type": "ChooseShopButton", "fields": {"button": "#View/Tabs/Humans:Button", "image": "#View/Tabs/Humans:Image",
-                                                                        "activeButtonSprite": "UI/Sprites/TabOn", "defaultButtonSpite": "UI/Sprites/TabOff"}}]),
-                node("Balls", [rect((400, 140), (220, 0)), image("UI/Sprites/TabOff", raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"},
-                               {"type": "ChooseShopButton", "fields": {"button": "#View/Tabs/Balls:Button", "image": "#View/Tabs/Balls:Image",
-                                                                       "activeButtonSprite": "UI/Sprites/TabOn", "defaultButtonSpite": "UI/Sprites/TabOff"}}]),
-            ]),
-            node("Category", [rect((600, 90), (0, 460)), image("UI/Sprites/CategoryPlate")], [node("Label", [rect((600, 90)), text("", 48)])]),
-            {"name": "Pager", "template": "UI/Shop/ShopPager"},
-            plain_button("BuyCoins", "+COINS", (-220, -560), ads=True),
-            plain_button("CoinsUnlock", "UNLOCK", (220, -560)),
-            plain_button("AdUnlock", "RANDOM", (0, -560), ads=True),
-            plain_button("Follow", "FOLLOW", (220, -560)),
-            {"name": "Keys", "template": "UI/Shop/KeysView"},
-            node("ChallengeText", [rect((800, 90), (0, -560)), text("", 44)], active=False),
-            node("DaysText", [rect((800, 90), (0, -560)), text("", 44)], active=False),
-            node("Guide", [rect((500, 200), (0, 0)), image("UI/Sprites/SwipeGuide")], active=False),
-            node("Center", [rect((10, 10), (0, -560))]),
+        # The level and its bars stay hidden behind the shop.
+        backdrop((0.13, 0.16, 0.3, 1)),
+        node("View", [rect((1080, 1920))], [
+            node("Preview", [rect((460, 460), (0, 570)), {"type": "RawImage", "fields": {"texture": "UI/SkinPreview", "raycastTarget": False}}]),
+            node("Tabs", [rect((840, 130), (0, 275))], [shop_tab("Humans", "HEROES", -215), shop_tab("Balls", "BALLS", 215)]),
+            node("Category", [rect((600, 80), (0, 170)), image("UI/Sprites/CategoryPlate")], [node("Label", [rect((560, 70)), text("", 48, wrap=False)])]),
+            {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]}}},
+            plain_button("BuyCoins", "+COINS", (-220, bottom), ads=True),
+            plain_button("CoinsUnlock", "UNLOCK", (220, bottom)),
+            plain_button("AdUnlock", "RANDOM", (0, bottom), ads=True),
+            plain_button("Follow", "FOLLOW", (220, bottom)),
+            {"name": "Keys", "template": "UI/Shop/KeysView", "overrides": {"#:RectTransform": {"anchoredPosition": [0, bottom]}}},
+            node("ChallengeText", [rect((800, 90), (0, bottom)), text("", 44)], active=False),
+            node("DaysText", [rect((800, 90), (0, bottom)), text("", 44)], active=False),
+            node("Guide", [rect((400, 160), (0, -300)), image("UI/Sprites/SwipeGuide")], active=False),
+            node("Center", [rect((10, 10), (0, bottom))]),
         ]),
+        # Last: above the view, clear of the coin bar on the right.
+        button("Back", "BACK", size=(200, 110), pos=(-400, 860), sprite="UI/Sprites/Back", font=48),
     ])
+
+
+def shop_panel():
+    # One page: nine tiles of 280 in rows of three, 20 apart.
+    return node("ShopPanel", [rect((900, 900)), {"type": "ShopPanel", "fields": {
+        "elementTemplate": "UI/Shop/ShopListElement", "elementsParentTransform": "#Tiles", "maxElementsCount": 9}}], [
+        node("Tiles", [rect((900, 900)), {"type": "GridLayoutGroup", "fields": {
+            "cellSize": [280, 280], "spacing": 20, "constraintCount": 3, "paddingLeft": 10, "paddingTop": 10}}])])
 
 
 def write(folder, name, tree):
@@ -310,6 +345,7 @@ def main():
     write("Popups", "MissionPopup", mission_popup())
     write("Screens", "Menu", menu_screen())
     write("Screens", "Shop", shop_window())
+    write("Shop", "ShopPanel", shop_panel())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "engine/render/FontAtlas.h"
 
+#include "engine/ui/Text.h"
+
 #include "engine/core/Log.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -136,68 +138,138 @@ float FontAtlas::LineWidth(std::string_view line, float fontSize) const {
 
 std::vector<FontAtlas::Glyph> FontAtlas::Layout(std::string_view text, float fontSize, const ui::Rect& rect,
                                                 ui::TextAnchor alignment) const {
-    std::vector<Glyph> out;
-    if (fontSize <= 0.f || text.empty()) return out;
-    const float scale = fontSize / kBakedPixels;
+    ui::RichText::Run plain;
+    plain.text = std::string(text);
+    LaidOutText laid = LayoutRuns({plain}, fontSize, rect.Size(), alignment, true);
+    for (Glyph& g : laid.glyphs) {
+        g.min += rect.Min();
+        g.max += rect.Min();
+    }
+    return std::move(laid.glyphs);
+}
+
+FontAtlas::LaidOutText FontAtlas::LayoutRuns(const std::vector<ui::RichText::Run>& runs, float fontSize,
+                                             const glm::vec2& rectSize, ui::TextAnchor alignment, bool wrap) const {
+    LaidOutText out;
+    out.fontSize = fontSize;
+    if (fontSize <= 0.f) return out;
+
+    struct Char {
+        uint32_t cp;
+        float size;
+        const ui::RichText::Run* run;
+    };
+    struct Line {
+        std::vector<Char> chars;
+        float width = 0.f;
+    };
+    auto advance = [this](const Char& c) { return Advance(c.cp, c.size / kBakedPixels); };
+    auto widthOf = [&](const std::vector<Char>& chars) {
+        float w = 0.f;
+        for (const Char& c : chars) w += advance(c);
+        return w;
+    };
 
     // Break into lines: at '\n', and at the last space before the rect's width runs out.
-    std::vector<std::vector<uint32_t>> lines(1);
-    std::vector<float> widths(1, 0.f);
-    size_t lastSpace = 0;
-    float widthAtSpace = 0.f;
-    for (uint32_t cp : DecodeUtf8(text)) {
-        if (cp == '\r') continue;
-        if (cp == '\n') {
-            lines.emplace_back();
-            widths.push_back(0.f);
-            lastSpace = 0;
-            continue;
+    std::vector<Line> lines(1);
+    size_t lastSpace = 0;  // one past the space in the current line; 0: none
+    for (const auto& run : runs) {
+        const float size = ui::RichText::SizeOf(run, fontSize);
+        for (uint32_t cp : DecodeUtf8(run.text)) {
+            if (cp == '\r') continue;
+            if (cp == '\n') {
+                lines.emplace_back();
+                lastSpace = 0;
+                continue;
+            }
+            const Char c{cp, size, &run};
+            const float a = advance(c);
+            Line& line = lines.back();
+            if (cp == ' ') lastSpace = line.chars.size() + 1;
+            if (wrap && line.width + a > rectSize.x && cp != ' ' && lastSpace > 0 && rectSize.x > 0.f) {
+                std::vector<Char> rest(line.chars.begin() + static_cast<std::ptrdiff_t>(lastSpace), line.chars.end());
+                line.chars.resize(lastSpace - 1);
+                line.width = widthOf(line.chars);
+                Line next;
+                next.width = widthOf(rest);
+                next.chars = std::move(rest);
+                lines.push_back(std::move(next));
+                lastSpace = 0;
+            }
+            lines.back().chars.push_back(c);
+            lines.back().width += a;
         }
-        const float advance = Advance(cp, scale);
-        auto& line = lines.back();
-        if (cp == ' ') {
-            lastSpace = line.size() + 1;
-            widthAtSpace = widths.back();
-        }
-        if (widths.back() + advance > rect.width && cp != ' ' && lastSpace > 0 && rect.width > 0.f) {
-            std::vector<uint32_t> rest(line.begin() + static_cast<std::ptrdiff_t>(lastSpace), line.end());
-            line.resize(lastSpace - 1);
-            const float restWidth = widths.back() - widthAtSpace - Advance(' ', scale);
-            widths.back() = widthAtSpace;
-            lines.push_back(std::move(rest));
-            widths.push_back(std::max(restWidth, 0.f));
-            lastSpace = 0;
-        }
-        lines.back().push_back(cp);
-        widths.back() += advance;
     }
+
+    // A line is as high as its largest character; an empty one takes the text's size.
+    std::vector<float> heights, ascents;
+    for (const Line& line : lines) {
+        float size = 0.f;
+        for (const Char& c : line.chars) size = std::max(size, c.size);
+        if (size <= 0.f) size = fontSize;
+        heights.push_back(LineHeight(size));
+        ascents.push_back(ascent_ * size / kBakedPixels);
+        out.height += heights.back();
+        out.lineWidths.push_back(line.width);
+    }
+    for (float w : out.lineWidths) out.fits = out.fits && w <= rectSize.x + 0.5f;
+    out.fits = out.fits && out.height <= rectSize.y + 0.5f;
 
     const int column = static_cast<int>(alignment) % 3;  // left, centre, right
     const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
-    const float lineHeight = LineHeight(fontSize);
-    const float blockHeight = lineHeight * static_cast<float>(lines.size());
-    const float top = row == 0 ? rect.y + rect.height
-                    : row == 1 ? rect.y + (rect.height + blockHeight) * 0.5f
-                               : rect.y + blockHeight;
+    float top = row == 0 ? rectSize.y : row == 1 ? (rectSize.y + out.height) * 0.5f : out.height;
     for (size_t l = 0; l < lines.size(); ++l) {
-        const float width = widths[l];
-        float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - width) * 0.5f : rect.x + rect.width - width;
-        const float baseline = top - lineHeight * static_cast<float>(l) - ascent_ * scale;
-        for (uint32_t cp : lines[l]) {
-            const auto* c = static_cast<const stbtt_packedchar*>(Find(cp));
+        const float width = lines[l].width;
+        float x = column == 0 ? 0.f : column == 1 ? (rectSize.x - width) * 0.5f : rectSize.x - width;
+        const float baseline = top - ascents[l];
+        top -= heights[l];
+        for (const Char& ch : lines[l].chars) {
+            const auto* c = static_cast<const stbtt_packedchar*>(Find(ch.cp));
             if (!c) continue;
+            const float scale = ch.size / kBakedPixels;
             if (c->x1 > c->x0 && c->y1 > c->y0) {
                 Glyph g;
                 g.min = {x + c->xoff * scale, baseline - c->yoff2 * scale};
                 g.max = {x + c->xoff2 * scale, baseline - c->yoff * scale};
                 g.uvMin = {float(c->x0) / kAtlasSize, float(c->y0) / kAtlasSize};
                 g.uvMax = {float(c->x1) / kAtlasSize, float(c->y1) / kAtlasSize};
-                out.push_back(g);
+                g.color = ch.run->color;
+                g.bold = ch.run->bold;
+                g.size = ch.size;
+                out.glyphs.push_back(g);
             }
             x += c->xadvance * scale;
         }
     }
     return out;
+}
+
+FontAtlas::LaidOutText FontAtlas::LayoutText(const ui::Text& text, const glm::vec2& rectSize) const {
+    std::vector<ui::RichText::Run> runs;
+    if (text.SupportRichText()) {
+        runs = ui::RichText::Parse(text.GetText());
+    } else {
+        runs.emplace_back();
+        runs.back().text = text.GetText();
+    }
+    const bool wrap = text.HorizontalOverflow() == ui::Text::HorizontalWrapMode::Wrap;
+    if (!text.ResizeTextForBestFit())
+        return LayoutRuns(runs, static_cast<float>(text.FontSize()), rectSize, text.Alignment(), wrap);
+    // The largest size that fits; a text that fits at no size takes the smallest.
+    int low = text.ResizeTextMinSize(), high = text.ResizeTextMaxSize();
+    LaidOutText best = LayoutRuns(runs, static_cast<float>(low), rectSize, text.Alignment(), wrap);
+    if (!best.fits) return best;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        LaidOutText laid = LayoutRuns(runs, static_cast<float>(mid), rectSize, text.Alignment(), wrap);
+        if (laid.fits) {
+            low = mid;
+            best = std::move(laid);
+        } else {
+            high = mid - 1;
+        }
+    }
+    return best;
 }
 
 }  // namespace engine

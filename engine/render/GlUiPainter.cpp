@@ -160,8 +160,22 @@ void GlUiPainter::Draw(const glm::ivec2& drawable, const TargetLookup& targets) 
             const GlTexture* texture = font ? FontTexture(font) : nullptr;
             if (!texture) continue;
             Use({texture, true, clip});
-            for (const auto& g : font->Layout(text->GetText(), static_cast<float>(text->FontSize()), rect, text->Alignment()))
-                Quad(g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, color);
+            // Laid out in the text's own units, then scaled with its canvas onto the screen.
+            const ui::Rect local = rectTransform->GetRect();
+            if (local.width == 0.f || local.height == 0.f) continue;
+            const glm::vec2 scale = rect.Size() / glm::abs(local.Size());
+            const auto laid = font->LayoutText(*text, glm::abs(local.Size()));
+            for (const auto& g : laid.glyphs) {
+                glm::vec4 tint = color;
+                if (g.color) tint = {g.color->r, g.color->g, g.color->b, g.color->a * color.a};
+                const glm::vec2 min = rect.Min() + g.min * scale, max = rect.Min() + g.max * scale;
+                Quad(min, max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, tint);
+                if (g.bold) {
+                    // The font is bold already: a tagged run is drawn again a little to the right.
+                    const glm::vec2 shift{g.size * 0.04f * scale.x, 0.f};
+                    Quad(min + shift, max + shift, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, tint);
+                }
+            }
         }
     }
     Flush();

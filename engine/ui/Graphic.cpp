@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -46,6 +47,9 @@ bool Graphic::IsVisibleOnCanvas() const {
 
 bool Graphic::IsRaycastHit(const glm::vec2& point) const {
     if (!raycastTarget_ || !IsVisibleOnCanvas()) return false;
+    // A control switched off (a folded fan-out button, say) lets the pointer through to what lies
+    // below; one that is only not interactable still blocks it.
+    if (const auto* control = GetGameObject().GetComponent<Selectable>(); control && !control->Enabled()) return false;
     const RectTransform* rect = GetRectTransform();
     if (!rect || !rect->WorldRect().Contains(point)) return false;
     return CanvasGroup::EffectiveBlocksRaycasts(GetGameObject());

@@ -38,8 +38,9 @@ public:
     Canvas* GetCanvas() const;
     // Drawn: active, enabled and every canvas above it enabled.
     bool IsVisibleOnCanvas() const;
-    // What the raycaster asks: visible, a raycast target, not under a group that lets hits
-    // through, and `point` (canvas space) inside the rect.
+    // What the raycaster asks: visible, a raycast target, not on an object whose control is
+    // switched off, not under a group that lets hits through, and `point` (canvas space) inside
+    // the rect.
     bool IsRaycastHit(const glm::vec2& point) const;
 
 protected:

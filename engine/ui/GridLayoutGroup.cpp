@@ -10,10 +10,13 @@ void GridLayoutGroup::Fields(FieldVisitor& v) {
     v.Field("cellSize", cellSize_);
     v.Field("paddingTop", paddingTop_);
     v.Field("spacing", spacing_);
+    v.Field("paddingLeft", paddingLeft_);
+    v.Field("constraintCount", constraintCount_);
+    SetConstraintCount(constraintCount_);
 }
 
 void GridLayoutGroup::SetLayout() {
-    float left = 0.f;
+    int index = 0;
     for (Transform* child : GetTransform().Children()) {
         GameObject& object = child->GetGameObject();
         if (!object.ActiveSelf() || object.IsDestroyRequested()) continue;
@@ -23,8 +26,11 @@ void GridLayoutGroup::SetLayout() {
         rect->SetAnchorMax({0.f, 1.f});
         rect->SetPivot({0.f, 1.f});
         rect->SetSizeDelta(cellSize_);
-        rect->SetAnchoredPosition({left, -static_cast<float>(paddingTop_)});
-        left += cellSize_.x + spacing_;
+        const int column = constraintCount_ > 0 ? index % constraintCount_ : index;
+        const int row = constraintCount_ > 0 ? index / constraintCount_ : 0;
+        rect->SetAnchoredPosition({static_cast<float>(paddingLeft_) + float(column) * (cellSize_.x + spacing_),
+                                   -static_cast<float>(paddingTop_) - float(row) * (cellSize_.y + spacing_)});
+        ++index;
     }
 }
 

@@ -6,7 +6,7 @@ namespace Orvik::Core::Platform::Analytics {
 
 AnalyticsEvent::AnalyticsEvent(std::string name) : m_name(std::move(name)) {}
 
-AnalyticsEvent& AnalyticsEvent::AddParameter(const std::string& key, nlohmann::json value) {
+AnalyticsEvent& AnalyticsEvent::AddParameter(const std::string& key, AnalyticsValue value) {
     if (m_parameters.find(key) != m_parameters.end())
         throw std::invalid_argument("AnalyticsEvent " + m_name + ": parameter '" + key + "' is already present");
     m_parameters.emplace(key, std::move(value));

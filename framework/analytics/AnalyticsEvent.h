@@ -16,7 +16,7 @@ public:
 
     // Adds one parameter and returns the event, so calls chain. A key that is already present
     // throws std::invalid_argument.
-    AnalyticsEvent& AddParameter(const std::string& key, nlohmann::json value);
+    AnalyticsEvent& AddParameter(const std::string& key, AnalyticsValue value);
 
     // The name, then the quoted pairs in parentheses: e ("a": "1", "b": "x"); without
     // parameters "e ()".

@@ -105,15 +105,51 @@ void ProductAnalytics::LogEvent(const std::string& name, Properties properties) 
     if (queue_.empty()) oldestQueuedAt_ = engine::Time::RealtimeSinceStartup();
     const uint64_t sequence = nextSequence_++;
     nlohmann::json eventProperties = nlohmann::json::object();
-    for (const auto& [key, value] : properties) eventProperties[key] = value;
+    nlohmann::json later = nlohmann::json::array();
+    for (const auto& [key, value] : properties) {
+        const bool isDeferred = std::any_of(deferred_.begin(), deferred_.end(), [&](const auto& d) { return d.first == key; });
+        if (isDeferred) {
+            later.push_back(key);
+        } else {
+            eventProperties[key] = value;
+        }
+    }
     logged_.push_back({name, std::move(properties)});
     nlohmann::json record = {{"event_type", name},
                              {"event_properties", std::move(eventProperties)},
                              {"insert_id", initialized_ ? fmt::format("{}-{}", installId_, sequence) : std::string()},
                              {"time", UnixMilliseconds()}};
+    if (!later.empty()) record["deferred_properties"] = std::move(later);
     queue_.push_back({sequence, std::move(record)});
     DropOverflow();
     dirty_ = true;
+}
+
+void ProductAnalytics::DeferProperty(const std::string& name, std::function<std::string()> source) {
+    for (auto& entry : deferred_) {
+        if (entry.first != name) continue;
+        entry.second = std::move(source);
+        return;
+    }
+    deferred_.emplace_back(name, std::move(source));
+}
+
+// The record as the server takes it: the deferred properties filled in from their sources.
+nlohmann::json ProductAnalytics::Outgoing(const nlohmann::json& record) const {
+    auto names = record.find("deferred_properties");
+    if (names == record.end()) return record;
+    nlohmann::json out = record;
+    out.erase("deferred_properties");
+    if (!names->is_array()) return out;
+    if (!out["event_properties"].is_object()) out["event_properties"] = nlohmann::json::object();
+    for (const auto& name : *names) {
+        if (!name.is_string()) continue;
+        std::string value;
+        for (const auto& [key, source] : deferred_)
+            if (key == name.get<std::string>() && source) value = source();
+        out["event_properties"][name.get<std::string>()] = value;
+    }
+    return out;
 }
 
 void ProductAnalytics::DropOverflow() {
@@ -139,7 +175,7 @@ void ProductAnalytics::Tick() {
 void ProductAnalytics::SendBatch() {
     const size_t count = std::min(queue_.size(), static_cast<size_t>(settings_.batchSize));
     nlohmann::json events = nlohmann::json::array();
-    for (size_t i = 0; i < count; ++i) events.push_back(queue_[i].record);
+    for (size_t i = 0; i < count; ++i) events.push_back(Outgoing(queue_[i].record));
     const uint64_t lastSequence = queue_[count - 1].sequence;
     nlohmann::json body = {{"api_key", apiKey_}, {"events", std::move(events)}};
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     // never written to the log.
     void Initialize(const std::string& url, const std::string& apiKey);
     void LogEvent(const std::string& name, Properties properties);
+    // A property that never goes into the kept queue (a secret such as a device token): a
+    // queued event keeps only its name, and the value is read from `source` when its batch is
+    // sent.
+    void DeferProperty(const std::string& name, std::function<std::string()> source);
 
     // Writes the queue file now (pause and quit).
     void SaveQueue();
@@ -73,8 +78,10 @@ private:
     void OnAnswer(uint64_t lastSequence, size_t count, int status, bool ok, const std::string& error);
     void LoadQueue();
     void DropOverflow();
+    nlohmann::json Outgoing(const nlohmann::json& record) const;
 
     ProductAnalyticsSettings settings_;
+    std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;
     bool logging_ = false;
     bool sessionEvents_ = false;
     bool initialized_ = false;

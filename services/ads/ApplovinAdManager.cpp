@@ -163,6 +163,8 @@ void ApplovinAdManager::OnShareAdsDataValueSet(AnalyticsStatus status) {
     AbstractAdManager::OnShareAdsDataValueSet(status);
     if (!Sdk().IsInitialized()) return;
     // Consent comes before data leaves: only a given consent lets the networks use ad data.
+    // Awaiting is no decision yet (no region answer, the dialog not confirmed, or no region
+    // service at all), so it counts as no consent and do-not-sell.
     const bool consent = status == AnalyticsStatus::Enabled;
     Sdk().SetHasUserConsent(consent);
     Sdk().SetDoNotSell(!consent);

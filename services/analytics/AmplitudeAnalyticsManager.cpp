@@ -2,6 +2,7 @@
 
 #include "engine/data/FieldVisitor.h"
 #include "engine/di/Container.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "sdk/productanalytics/ProductAnalytics.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,8 @@ sdk::ProductAnalytics& AmplitudeAnalyticsManager::Client() {
 void AmplitudeAnalyticsManager::Awake() {
     AnalyticsManager::Awake();
     Client().SetLogging(true);
+    // The device token lives only under its preferences key; a queued event waits without it.
+    Client().DeferProperty(kDeviceTokenKey, [] { return engine::PlayerPrefs::GetString(kDeviceTokenKey, ""); });
     ApplyTrackingOptions();
     Client().Initialize(Url(), AmplitudeKey.GetKey());
 }
@@ -49,7 +52,7 @@ void AmplitudeAnalyticsManager::OnShareAnalyticsDataValueSet(Status status) {
 }
 
 void AmplitudeAnalyticsManager::SendEvent(const std::string& customEvent, const Parameters& customEventParams) {
-    Client().LogEvent(customEvent, customEventParams);
+    Client().LogEvent(customEvent, Orvik::Core::Platform::Analytics::ToJsonProperties(customEventParams));
 }
 
 void AmplitudeAnalyticsManager::OnApplicationPause(bool paused) {

@@ -16,6 +16,8 @@ namespace CustomPlugins::AdsAndAnalytics::OrvikAds::Scripts {
 // settings of its template; with an empty endpoint nothing leaves the device.
 class AmplitudeAnalyticsManager : public Orvik::Ads::AnalyticsManager {
 public:
+    static constexpr const char* kDeviceTokenKey = "firebase_device_token";
+
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override;
     void Awake() override;

@@ -60,5 +60,5 @@ void FacebookAnalyticsManager::OnShareAnalyticsDataValueSet(Status status) {
 void FacebookAnalyticsManager::SendEvent(const std::string& customEvent, const Parameters& customEventParams) {
     auto* manager = Manager();
     if (!manager) return;
-    manager->Sdk().LogAppEvent(customEvent, 0.f, customEventParams);
+    manager->Sdk().LogAppEvent(customEvent, 0.f, Orvik::Core::Platform::Analytics::ToJsonProperties(customEventParams));
 }

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-std::string ParameterConversion::ToText(const nlohmann::json& value) {
+std::string ParameterConversion::ToText(const Orvik::Core::Platform::Analytics::AnalyticsValue& value) {
+    if (value.IsFloat()) return value.FloatText();
     switch (value.type()) {
         case nlohmann::json::value_t::null: return "NULL";
         case nlohmann::json::value_t::string: return value.get_ref<const std::string&>();
@@ -17,7 +18,7 @@ std::string ParameterConversion::ToText(const nlohmann::json& value) {
     }
 }
 
-sdk::AppAnalytics::Value ParameterConversion::ToTyped(const nlohmann::json& value) {
+sdk::AppAnalytics::Value ParameterConversion::ToTyped(const Orvik::Core::Platform::Analytics::AnalyticsValue& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::number_integer: return value.get<int64_t>();
         case nlohmann::json::value_t::number_unsigned: {

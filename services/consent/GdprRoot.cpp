@@ -68,31 +68,36 @@ void GdprRoot::CheckGdpr(std::function<void(bool)> answer) {
     std::weak_ptr<bool> alive = alive_;
     gdprController->GetGdprState([this, alive, answer](bool state) {
         if (alive.expired()) return;
-        if (state) {
-            // The dialog needs an event system to be clicked; the scene may not bring one.
-            if (!engine::ui::EventSystem::Current() && !eventSystemRef.empty() && Container)
-                Container->InstantiateTemplate(eventSystemRef, &GetTransform());
-            GdprInterfaceView* view = nullptr;
-            if (canvas && Container) {
-                if (engine::GameObject* made = Container->InstantiateTemplate(gdprInterfaceViewReference, &canvas->GetTransform()))
-                    view = made->GetComponent<GdprInterfaceView>();
-            }
-            if (!view) {
-                // Nothing could ask the player; the step would wait for ever.
-                engine::Log::Error("GdprRoot: the consent dialog ('{}') could not be shown; consent stays undecided",
-                                   gdprInterfaceViewReference);
-                answer(false);
-                return;
-            }
-            dialogView_ = engine::Ref<GdprInterfaceView>(view);
-            gdprInterfaceController = std::make_shared<GdprInterfaceController>(
-                GdprInterfaceController::Data{dialogView_, gdprController.get(), gdprLinksSettings.get()});
-            const OfflineCountryLimitations* limitations = offlineCountryLimitations.Get();
-            const int minAge = gdprModel ? gdprModel->MinAge : 0;
-            gdprInterfaceController->Initialize(limitations ? limitations->GetWordFromAge(minAge) : std::to_string(minAge));
+        if (state && !ShowConsentDialog()) {
+            answer(false);
+            return;
         }
         answer(state);
     });
+}
+
+bool GdprRoot::ShowConsentDialog() {
+    // The dialog needs an event system to be clicked; the scene may not bring one.
+    if (!engine::ui::EventSystem::Current() && !eventSystemRef.empty() && Container)
+        Container->InstantiateTemplate(eventSystemRef, &GetTransform());
+    GdprInterfaceView* view = nullptr;
+    if (canvas && Container) {
+        if (engine::GameObject* made = Container->InstantiateTemplate(gdprInterfaceViewReference, &canvas->GetTransform()))
+            view = made->GetComponent<GdprInterfaceView>();
+    }
+    if (!view) {
+        // Nothing could ask the player; the step would wait for ever.
+        engine::Log::Error("GdprRoot: the consent dialog ('{}') could not be shown; consent stays undecided",
+                           gdprInterfaceViewReference);
+        return false;
+    }
+    dialogView_ = engine::Ref<GdprInterfaceView>(view);
+    gdprInterfaceController = std::make_shared<GdprInterfaceController>(
+        GdprInterfaceController::Data{dialogView_, gdprController.get(), gdprLinksSettings.get()});
+    const OfflineCountryLimitations* limitations = offlineCountryLimitations.Get();
+    const int minAge = gdprModel ? gdprModel->MinAge : 0;
+    gdprInterfaceController->Initialize(limitations ? limitations->GetWordFromAge(minAge) : std::to_string(minAge));
+    return true;
 }
 
 void GdprRoot::ShowPrivacySettings() {

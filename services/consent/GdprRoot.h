@@ -37,6 +37,8 @@ public:
 
     // Answers whether the dialog is shown; when it is, it has been put on the canvas.
     void CheckGdpr(std::function<void(bool)> answer);
+    // Opens the consent dialog; false (logged) when it could not be made.
+    bool ShowConsentDialog();
     void ShowPrivacySettings();
     void StartAsync(engine::Routine routine) { StartRoutine(std::move(routine)); }
 

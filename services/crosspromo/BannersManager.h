@@ -27,6 +27,7 @@ public:
     // Slots whose screens are made later hand their views over here.
     void SetMainScreenView(Vantreo::CrossPromo::CrossPromoView* view);
     void SetRestartScreenView(Vantreo::CrossPromo::CrossPromoView* view);
+    Vantreo::CrossPromo::CrossPromoView* MainScreenView() const { return crossPromoMainScreenView.Get(); }
 
     void Fields(engine::FieldVisitor& v) override;
     void Inject(engine::Container& container) override { m_container = &container; }

@@ -62,6 +62,7 @@ public:
     engine::ui::Text* HeaderCopy() const { return _headerCopy.Get(); }
     engine::ui::Text* FooterCopy() const { return _footerCopy.Get(); }
     engine::ui::Text* CtaButtonCopy() const { return _ctaButtonCopy.Get(); }
+    engine::ui::Button* Button() const { return _button.Get(); }
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;

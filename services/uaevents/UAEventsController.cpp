@@ -13,6 +13,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/ads/IAds.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/analytics/AnalyticsParameters.h"
 #include "framework/analytics/IAnalytics.h"
 #include "framework/geo/GeoData.h"
 #include "framework/storage/IStorage.h"
@@ -34,7 +35,7 @@ namespace CustomPlugins::AdsAndAnalytics::OrvikAds {
 
 using Orvik::Core::Platform::Analytics::AnalyticsEvent;
 using Orvik::Core::Platform::Analytics::AnalyticsType;
-using Parameters = nlohmann::ordered_map<std::string, nlohmann::json>;
+using Parameters = Orvik::Core::Platform::Analytics::AnalyticsParameters;
 
 namespace {
 

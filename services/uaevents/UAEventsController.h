@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/analytics/AnalyticsParameters.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/IDisposable.h"
@@ -69,8 +70,8 @@ public:
     void Init();
     void OnLevelComplete(int levelNumber) override;
     // The default parameters: "session_inhouse_id" and "is_online_session".
-    nlohmann::ordered_map<std::string, nlohmann::json> SetAnalitycsParams(
-        const nlohmann::ordered_map<std::string, nlohmann::json>& customEventParams) const;
+    Orvik::Core::Platform::Analytics::AnalyticsParameters SetAnalitycsParams(
+        const Orvik::Core::Platform::Analytics::AnalyticsParameters& customEventParams) const;
     void CheckRetention();
 
     bool JustCreate() const override { return JustCreate_; }
@@ -97,7 +98,7 @@ public:
 private:
     void Save();
     void Send(const std::string& name, Orvik::Core::Platform::Analytics::AnalyticsType type,
-              const nlohmann::ordered_map<std::string, nlohmann::json>& parameters = {});
+              const Orvik::Core::Platform::Analytics::AnalyticsParameters& parameters = {});
     void OnWatchedAd();
     void OnAdClicked();
     void SendSessionMilestones();

@@ -41,18 +41,21 @@ protected:
     }
 };
 
+// The gift box puts the coin bar away, shows it when coins are revealed (they fly into it) and
+// leaves it to the menu under it when it goes. The chain's box comes while the end screen's claim
+// switches to the menu, which shows the coin bar in the same moment.
 TEST_F(AfterLevelPopupsTest, TheGiftBoxPutsTheCoinBarAwayAndBringsItBack) {
     struct Case {
         const char* what;
-        bool byVideo;
-        bool coins;  // else a skin
-        bool open;   // else left closed
+        bool afterAWin;  // else a free box over the menu, as the daily calendar opens it
+        bool coins;      // else a skin
+        bool open;       // else left closed
     };
     const Case cases[] = {
         {"a free box of coins", false, true, true},
-        {"a box of coins for a video", true, true, true},
-        {"a box with a skin for a video", true, false, true},
-        {"a box left closed", true, true, false},
+        {"the chain's box of coins, for a video", true, true, true},
+        {"the chain's box with a skin, for a video", true, false, true},
+        {"the chain's box left closed", true, true, false},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -65,12 +68,23 @@ TEST_F(AfterLevelPopupsTest, TheGiftBoxPutsTheCoinBarAwayAndBringsItBack) {
         ASSERT_EQ(Current(), ScreenType::Menu);
         ASSERT_TRUE(CoinBarShown());
 
-        ASSERT_TRUE(Popups()->ShowGiftPopup({}, PrizePopupInfo{c.byVideo}));
+        if (c.afterAWin) {
+            // Two won levels run the gift's count out; the second one's end screen is claimed.
+            for (int i = 0; i < 2; ++i) Levels()->level->OnLevelComplete.Raise(LevelType::Game, 0);
+            Seconds(2.f);
+            auto* end = Screen<EndScreen>();
+            ASSERT_NE(end, nullptr);
+            ASSERT_TRUE(Tap(end->nextLevelButton));
+            for (int i = 0; i < 300 && !OpenPopup<PrizePopup>(); ++i) Frames(1);
+        } else {
+            ASSERT_TRUE(Popups()->ShowGiftPopup({}, PrizePopupInfo{false}));
+        }
         Frames(2);
         PrizePopup* box = OpenPopup<PrizePopup>();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(CoinBarShown()) << "the box puts the coin bar away";
         Seconds(2.f);  // the leave button comes
+        EXPECT_FALSE(CoinBarShown());
         if (c.open) {
             ASSERT_TRUE(Tap(box->rewardButton));
             Seconds(1.f);  // the video, when there is one
@@ -83,6 +97,7 @@ TEST_F(AfterLevelPopupsTest, TheGiftBoxPutsTheCoinBarAwayAndBringsItBack) {
         ASSERT_TRUE(Tap(box->nextButton));
         Seconds(4.f);
         EXPECT_EQ(OpenPopup<PrizePopup>(), nullptr);
+        EXPECT_EQ(Current(), ScreenType::Menu);
         EXPECT_TRUE(CoinBarShown()) << "the menu under the box has its coin bar again";
         EXPECT_EQ(Coins(), before + (c.open && c.coins ? static_cast<float>(prize) : 0.f));
     }

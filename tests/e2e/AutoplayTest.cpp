@@ -35,7 +35,7 @@ TEST(AutoplayTest, TheScriptedPlayerPlaysTheFirstLevelsAndGivesItsAccount) {
 
     EXPECT_EQ(code, 0);
     EXPECT_NE(out.find("autoplay: level 0 (game) with 1 stages"), std::string::npos) << out;
-    EXPECT_NE(out.find("autoplay: level 0 stage 0 shot 1: drag"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay: level 0 stage 0 shot 1 at the goal: drag"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay: level 0 (game) won"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay: level 1 (game) with 2 stages"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay: levels played "), std::string::npos) << out;

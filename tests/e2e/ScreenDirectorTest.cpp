@@ -108,6 +108,7 @@ TEST_F(ScreenDirectorTest, EveryTriggerOfTheTableLeadsToItsScreenWithItsSteps) {
         Seconds(2.f);  // the delayed screens (lose, end) and every show and hide
         EXPECT_EQ(Current(), c.screen);
         EXPECT_EQ(Ui()->RequestedScreen(), c.screen);
+        EXPECT_EQ(Ui()->screenTransform->ChildCount(), 1u) << "one screen at a time";
         if (c.skip) EXPECT_EQ(SkipShown(), *c.skip) << "skip button";
         if (c.keyBar) EXPECT_EQ(KeyBarShown(), *c.keyBar) << "key bar";
         if (c.coinBar) EXPECT_EQ(CoinBarShown(), *c.coinBar) << "coin bar";

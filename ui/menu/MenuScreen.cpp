@@ -69,7 +69,9 @@ void MenuScreen::SetSprite(engine::ui::Image* image, const std::string& sprite) 
 
 void MenuScreen::Start() {
     auto* popups = PopupManager::Instance();
-    if (popups && popups->IsDailyPopupAvailable() && popups->TakeMenuDailyOffer()) popups->ShowDailyPopup({});
+    // A calendar already open (the after-level chain's) is the day's offer.
+    if (popups && popups->IsDailyPopupAvailable() && !popups->IsOpen(PopupType::Daily) && popups->TakeMenuDailyOffer())
+        popups->ShowDailyPopup({});
     auto* missions = MissionManager::Instance();
     if (auto* button = missionsButton.Get()) button->GetGameObject().SetActive(missions && missions->IsMissionsAvailable());
 

@@ -86,10 +86,6 @@ void PrizePopup::Awake() {
     shop = SkinPreview::Shop();
     if (shop) shop->Open();
     skinWindowDrawer.Create(skinWindowDrawerPrefab.Path());
-    if (UiManager* ui = UiManager::Instance()) {
-        ui->NeedHideCoinBar();
-        coinBarHidden_ = true;
-    }
     if (auto* next = nextButton.Get()) buttons_.push_back(next->OnClick.Subscribe([this] { OnNextClicked(); }));
     if (m_ads) {
         // A video that ends without its reward frees the box for another try.
@@ -117,6 +113,13 @@ void PrizePopup::Show(std::any info, std::function<void()> hidedCallback) {
 }
 
 void PrizePopup::Start() {
+    // The coin bar goes away on the box's first frame rather than at its creation: the box of the
+    // after-level chain is made while the end screen's claim also asks for the menu, whose switch
+    // shows the coin bar.
+    if (UiManager* ui = UiManager::Instance(); ui && !isRewardAvailable) {
+        ui->NeedHideCoinBar();
+        coinBarHidden_ = true;
+    }
     ChoosePrize();
     if (auto* next = nextButton.Get()) next->SetEnabled(false);
     engine::Ref<PrizePopup> self(this);

@@ -1,5 +1,6 @@
 // Text layout: lines broken and wrapped as a person reads them, placed by the alignment.
 #include "engine/render/FontAtlas.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,87 @@ TEST_F(FontAtlasTest, Utf8TextIsDecodedAndBrokenBytesDoNotStopIt) {
 TEST(FontAtlasLoadTest, AMissingOrBrokenFontFileGivesNoAtlas) {
     EXPECT_EQ(FontAtlas::Load("/nonexistent/font.ttf"), nullptr);
     EXPECT_EQ(FontAtlas::Load("/etc/hostname"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class TextFitTest : public FontAtlasTest {
+protected:
+    std::unique_ptr<engine::ui::Text> MakeText(const std::string& value, int size) {
+        auto text = std::make_unique<engine::ui::Text>();
+        text->SetText(value);
+        text->SetFontSize(size);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        return text;
+    }
+};
+
+TEST_F(TextFitTest, BestFitTakesTheLargestSizeThatFitsAndOverflowKeepsOneLine) {
+    struct Case {
+        std::string text;
+        int size;
+        bool bestFit;
+        bool wrap;
+        glm::vec2 rect;
+        bool fits;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"CHALLENGE", 54, false, true, {200, 200}, false, 1},   // one word wider than its button
+        {"CHALLENGE", 54, true, true, {200, 200}, true, 1},     // best fit shrinks it into the button
+        {"Challenge 12 completed!", 72, false, true, {600, 100}, false, 2},  // wraps to two lines, too high
+        {"Challenge 12 completed!", 72, true, false, {600, 100}, true, 1},
+        {"one two three four", 40, false, false, {100, 400}, false, 1},   // no wrap: runs out of the rect
+        {"one two three four", 40, false, true, {120, 400}, true, 4},
+        {"OK", 40, true, true, {400, 100}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(int(c.rect.x)) + "x" + std::to_string(int(c.rect.y)));
+        auto owned = MakeText(c.text, c.size);
+        auto& text = *owned;
+        text.SetResizeTextForBestFit(c.bestFit);
+        text.SetResizeTextSizes(10, c.size);
+        text.SetHorizontalOverflow(c.wrap ? engine::ui::Text::HorizontalWrapMode::Wrap
+                                          : engine::ui::Text::HorizontalWrapMode::Overflow);
+        const auto laid = font->LayoutText(text, c.rect);
+        EXPECT_EQ(laid.fits, c.fits);
+        EXPECT_EQ(int(laid.lineWidths.size()), c.lines);
+        if (c.bestFit) {
+            EXPECT_LE(laid.fontSize, float(c.size));
+            // One size larger would not fit (unless it is the largest allowed already).
+            if (laid.fontSize < float(c.size)) {
+                text.SetResizeTextForBestFit(false);
+                text.SetFontSize(int(laid.fontSize) + 1);
+                EXPECT_FALSE(font->LayoutText(text, c.rect).fits);
+            }
+        }
+        for (const auto& g : laid.glyphs) {
+            if (!c.fits) break;
+            EXPECT_GE(g.min.x, -1.f);
+            EXPECT_LE(g.max.x, c.rect.x + 1.f);
+        }
+    }
+}
+
+TEST_F(TextFitTest, ColourAndSizeTagsReachTheGlyphsAndTheMarkupIsNotDrawn) {
+    auto owned = MakeText("Welcome to\n<color=#4CD964><size=80>Zesto Run!</size></color>", 48);
+    auto& text = *owned;
+    const auto laid = font->LayoutText(text, {900, 300});
+    // "Welcome to" and "ZestoRun!" without the spaces: the tags draw no glyph.
+    EXPECT_EQ(laid.glyphs.size(), std::string("WelcometoZestoRun!").size());
+    ASSERT_EQ(laid.lineWidths.size(), 2u);
+    int tinted = 0;
+    for (const auto& g : laid.glyphs)
+        if (g.color) {
+            ++tinted;
+            EXPECT_NEAR(g.color->g, 0xD9 / 255.f, 1e-4f);
+            EXPECT_EQ(g.size, 80.f);
+        }
+    EXPECT_EQ(tinted, 9);
+    text.SetSupportRichText(false);
+    EXPECT_GT(font->LayoutText(text, {2000, 300}).glyphs.size(), laid.glyphs.size());
 }
 
 }  // namespace

@@ -56,6 +56,26 @@ TEST_F(CanvasScalerTest, LayoutInReferenceUnitsScalesToTheScreen) {
     }
 }
 
+// Expand keeps the whole reference rect on any window shape; Shrink fills the window with it.
+TEST(CanvasScalerModes, ExpandFitsTheReferenceAndShrinkCoversTheScreen) {
+    using Mode = CanvasScaler::ScreenMatchMode;
+    struct Case {
+        glm::vec2 screen;
+        Mode mode;
+        float factor;
+    };
+    const glm::vec2 reference{1080, 1920};
+    for (const Case c : {Case{{540, 960}, Mode::Expand, 0.5f}, Case{{1280, 720}, Mode::Expand, 0.375f},
+                         Case{{2436, 1125}, Mode::Expand, 1125.f / 1920.f}, Case{{1080, 2400}, Mode::Expand, 1.f},
+                         Case{{1280, 720}, Mode::Shrink, 1280.f / 1080.f}, Case{{1080, 2400}, Mode::Shrink, 1.25f}}) {
+        const float f = CanvasScaler::ScaleFactorFor(c.screen, reference, 0.f, c.mode);
+        EXPECT_NEAR(f, c.factor, 1e-5f) << c.screen.x << "x" << c.screen.y;
+        const glm::vec2 canvas = c.screen / f;
+        if (c.mode == Mode::Expand) EXPECT_TRUE(canvas.x >= reference.x - 1e-2f && canvas.y >= reference.y - 1e-2f);
+        else EXPECT_TRUE(canvas.x <= reference.x + 1e-2f && canvas.y <= reference.y + 1e-2f);
+    }
+}
+
 TEST_F(CanvasScalerTest, AScreenPointMovesARectThereWhateverTheScale) {
     Build(540, 960, 0.f);
     auto* rect = button->GetComponent<RectTransform>();

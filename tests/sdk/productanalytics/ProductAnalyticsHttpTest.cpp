@@ -37,6 +37,7 @@ public:
             auto body = nlohmann::json::parse(req.body, nullptr, false);
             lastKey_ = body.value("api_key", "");
             for (auto& e : body["events"]) {
+                properties_.push_back(e["event_properties"]);
                 names_.push_back(e["event_type"].get<std::string>());
                 ids_.push_back(e["insert_id"].get<std::string>());
             }
@@ -62,6 +63,10 @@ public:
         std::lock_guard lock(mutex_);
         return ids_;
     }
+    std::vector<nlohmann::json> Properties() {
+        std::lock_guard lock(mutex_);
+        return properties_;
+    }
     int Requests() {
         std::lock_guard lock(mutex_);
         return requests_;
@@ -82,6 +87,7 @@ private:
     int requests_ = 0;
     std::vector<std::string> names_;
     std::vector<std::string> ids_;
+    std::vector<nlohmann::json> properties_;
     std::string lastKey_;
 };
 
@@ -156,6 +162,36 @@ TEST_F(ProductAnalyticsHttpTest, EventsNotYetAcknowledgedAreSentByTheNextRun) {
     const auto ids = server.Ids();
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, "KEY-SECRET"));
+}
+
+TEST_F(ProductAnalyticsHttpTest, ADeferredPropertyIsNeverInTheKeptQueueAndIsFilledInWhenSent) {
+    server.failFirst = 1000;
+    std::string token = "secret-device-token";
+    auto source = [&token] { return token; };
+    {
+        sdk::ProductAnalytics first(settings);
+        first.DeferProperty("firebase_device_token", source);
+        first.Initialize(server.Url(), "KEY");
+        first.LogEvent("bi_install", {{"appsflyer_device_id", "device-1"}, {"firebase_device_token", token}});
+        ASSERT_TRUE(StepUntil([&] { return first.BatchesFailed() >= 1 && !first.IsSending(); }));
+        first.SaveQueue();
+        const std::string kept = testsupport::TempFolder::Read(first.QueueFilePath());
+        EXPECT_NE(kept.find("bi_install"), std::string::npos);
+        EXPECT_NE(kept.find("device-1"), std::string::npos);
+        EXPECT_EQ(kept.find(token), std::string::npos) << "the token is kept only under its own key";
+    }
+    // The next run sends the kept event with the token of the time of sending.
+    server.failFirst = 0;
+    token = "renewed-device-token";
+    sdk::ProductAnalytics second(settings);
+    second.DeferProperty("firebase_device_token", source);
+    second.Initialize(server.Url(), "KEY");
+    ASSERT_TRUE(StepUntil([&] { return server.Names().size() == 1 && second.QueuedCount() == 0; }));
+    const auto sent = server.Properties();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("firebase_device_token", ""), "renewed-device-token");
+    EXPECT_EQ(sent[0].value("appsflyer_device_id", ""), "device-1");
+    EXPECT_FALSE(sent[0].contains("deferred_properties"));
 }
 
 TEST_F(ProductAnalyticsHttpTest, ABatchTheServerRefusesIsDroppedAndTheRestGoesOn) {

@@ -189,7 +189,10 @@ TEST_F(AdapterTest, ABannerThatFailsToLoadSendsItsFailure) {
     EXPECT_FALSE(ads->IsBannerLoaded());
 }
 
-TEST_F(AdapterTest, ConsentReachesTheSdkOnceItRunsAndOnlyAGivenConsentShares) {
+// Awaiting (no decision yet: no region answer, the dialog not confirmed, no region service)
+// is read as no consent and do-not-sell, the safe side: ad data goes to the networks only once
+// the player has said yes.
+TEST_F(AdapterTest, ConsentReachesTheSdkOnceItRunsAndAnUndecidedPlayerCountsAsNotConsenting) {
     ads->OnShareAdsDataValueSet(AnalyticsStatus::Enabled);
     EXPECT_FALSE(mediation->HasUserConsent()) << "before the SDK runs the status is only stored";
     ads->InitializeSdk();
@@ -200,7 +203,7 @@ TEST_F(AdapterTest, ConsentReachesTheSdkOnceItRunsAndOnlyAGivenConsentShares) {
         AnalyticsStatus status;
         bool consent;
     };
-    for (const Case& c : {Case{AnalyticsStatus::Awaiting, false}, Case{AnalyticsStatus::Disabled, false},
+    for (const Case& c : {Case{AnalyticsStatus::Awaiting, false} /* undecided: not shared */, Case{AnalyticsStatus::Disabled, false},
                           Case{AnalyticsStatus::Enabled, true}}) {
         ads->OnShareAdsDataValueSet(c.status);
         EXPECT_EQ(mediation->HasUserConsent(), c.consent);

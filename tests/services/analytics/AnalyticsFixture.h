@@ -34,6 +34,7 @@ using Amplitude = CustomPlugins::AdsAndAnalytics::OrvikAds::Scripts::AmplitudeAn
 using Orvik::Analytics::Facebook::FacebookManager;
 using Orvik::Core::Platform::Analytics::AnalyticsEvent;
 using Orvik::Core::Platform::Analytics::AnalyticsParameters;
+using Orvik::Core::Platform::Analytics::AnalyticsValue;
 using Orvik::Core::Platform::Analytics::AnalyticsStatus;
 using Orvik::Core::Platform::Analytics::AnalyticsType;
 

@@ -19,7 +19,7 @@ namespace {
 
 struct ValueCase {
     const char* label;
-    nlohmann::json value;
+    AnalyticsValue value;
     std::string text;           // what the attribution service receives
     sdk::AppAnalytics::Value typed;  // what the hosted suite receives
 };
@@ -33,6 +33,11 @@ TEST_F(AnalyticsScene, ParameterValuesReachTheAttributionAndHostedServicesInThei
     const ValueCase cases[] = {
         {"none", nullptr, "NULL", std::string("NULL")},
         {"a float 0.5", 0.5f, "0.5", 0.5},
+        // A float prints by its own shortest text; the hosted suite takes it widened.
+        {"a float 0.1", 0.1f, "0.1", static_cast<double>(0.1f)},
+        {"a float revenue 0.0123", 0.0123f, "0.0123", static_cast<double>(0.0123f)},
+        {"a large float", 3.0e20f, "3e+20", static_cast<double>(3.0e20f)},
+        {"a double 0.1", 0.1, "0.1", 0.1},
         {"a double with many digits", 0.1 + 0.2, "0.3", 0.1 + 0.2},
         {"a whole number", 42, "42", int64_t{42}},
         {"a negative 64-bit number", int64_t{-9000000000}, "-9000000000", int64_t{-9000000000}},
@@ -50,6 +55,28 @@ TEST_F(AnalyticsScene, ParameterValuesReachTheAttributionAndHostedServicesInThei
         ASSERT_EQ(appSdk->Events().size(), 1u) << c.label;
         EXPECT_EQ(appSdk->Events()[0].parameters.at(0).value, c.typed) << c.label;
     }
+}
+
+TEST_F(AnalyticsScene, FloatParametersReadAsTheirShortestTextAtEverySink) {
+    Build();
+    readiness->ready.SetValue(true);
+    Hub().OnShareAnalyticsDataValueSet(AnalyticsStatus::Enabled);
+    Frames(5);  // the social SDK starts
+    engine::ScopedLogCapture log;
+    const auto every = static_cast<AnalyticsType>(static_cast<int>(AnalyticsType::All) | static_cast<int>(AnalyticsType::Facebook));
+    Hub().CustomEvent("ad_monetization_value", AnalyticsParameters{{"af_revenue", 0.0123f}, {"share", 0.1f}}, every, false);
+
+    ASSERT_EQ(attributionSdk->Events().size(), 1u);
+    EXPECT_EQ(attributionSdk->Events()[0].values.at("af_revenue"), "0.0123");
+    EXPECT_EQ(attributionSdk->Events()[0].values.at("share"), "0.1");
+    ASSERT_EQ(productSdk->Logged().size(), 1u);
+    EXPECT_EQ(productSdk->Logged()[0].properties.at("af_revenue").dump(), "0.0123");
+    EXPECT_EQ(productSdk->Logged()[0].properties.at("share").dump(), "0.1");
+    ASSERT_EQ(socialSdk->Events().size(), 1u);
+    EXPECT_EQ(socialSdk->Events()[0].parameters.at("af_revenue").dump(), "0.0123");
+    ASSERT_EQ(appSdk->Events().size(), 1u);
+    EXPECT_EQ(appSdk->Events()[0].parameters.at(0).value, sdk::AppAnalytics::Value(static_cast<double>(0.0123f)));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, "0.0122999")) << "no sink's log line shows the widened digits";
 }
 
 TEST_F(AnalyticsScene, TheAttributionManagerStartsTheServiceKeepsItsConversionDataAndLogsRevenue) {
@@ -128,6 +155,25 @@ TEST_F(AnalyticsScene, TheProductAnalyticsKeyIsSentButNeverLogged) {
     Frames(3);
     EXPECT_EQ(productSdk->Url(), "http://127.0.0.1:9/events");
     EXPECT_FALSE(log->Contains(engine::LogLevel::Trace, "AMP-KEY-SECRET"));
+}
+
+TEST_F(AnalyticsScene, WhileTheProductAnalyticsServiceCannotBeReachedItsQueueFileHoldsNoDeviceToken) {
+    engine::PlayerPrefs::SetString("firebase_device_token", "secret-device-token");
+    {
+        engine::LifecycleSuspension building;
+        amplitude = scene->CreateGameObject("Amplitude")->AddComponent<Amplitude>();
+        amplitude->ProdUrl = "http://127.0.0.1:9/events";  // nothing listens there
+        amplitude->SetClient(productSdk);
+    }
+    Hub().OnShareAnalyticsDataValueSet(AnalyticsStatus::Enabled);
+    Hub().CustomEvent("bi_install", AnalyticsParameters{{"appsflyer_device_id", "device-1"},
+                                                        {"firebase_device_token", "secret-device-token"}},
+                      AnalyticsType::Amplitude, false);
+    Frames(20);
+    productSdk->SaveQueue();
+    const std::string kept = testsupport::TempFolder::Read(productSdk->QueueFilePath());
+    EXPECT_NE(kept.find("bi_install"), std::string::npos) << "the event waits in the queue";
+    EXPECT_EQ(kept.find("secret-device-token"), std::string::npos);
 }
 
 TEST(OrvikAdsInstallerTest, ShippedContentPutsTheHubInPlaceOfTheNoOpAndMakesTheListedSinks) {

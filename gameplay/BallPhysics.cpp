@@ -23,6 +23,12 @@
 namespace {
 // A step shorter than this has no direction.
 constexpr float kMinStepLength = 0.00001f;
+// How far below the ball's surface a support may lie (Bullet keeps resting shapes this far apart
+// or this deep in each other), and how steep it may be: a surface counts as under the ball while
+// the point it touches lies at least this share of the radius below the centre (a slope up to 60
+// degrees). A wall, a post or a keeper's chest touched at the height of the centre holds nothing.
+constexpr float kSupportSkin = 0.04f;
+constexpr float kSupportDepth = 0.5f;
 
 bool IsFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -148,7 +154,9 @@ void BallPhysics::StopTest() {
     engine::Rigidbody* body = mainRigidbody.Get();
     if (!body) return;
     const float bodySpeed = glm::length(body->Velocity());
-    if (!isBallStopped && bodySpeed <= kStoppedSpeed) {
+    // Slow is not stopped in mid-air: at the top of its bounce off a keeper a ball is slow for a
+    // moment and falls on. Made kinematic there, it would hang in the air.
+    if (!isBallStopped && bodySpeed <= kStoppedSpeed && IsSupported()) {
         isBallStopped = true;
         body->SetIsKinematic(true);
         OnBallStopped.Raise();
@@ -193,11 +201,31 @@ void BallPhysics::CurveBezieUpdate() {
     currentTime = std::min(currentTime + engine::Time::FixedDeltaTime(), neededTime);
 }
 
+bool BallPhysics::IsSupported() const {
+    const engine::Rigidbody* body = mainRigidbody.Get();
+    if (!body || !body->UseGravity()) return true;  // on the Moon it stays where it slows down
+    const glm::vec3 centre = body->Position();
+    const float radius = ColliderRadius();
+    const engine::SphereCollider* own = sphereCollider.Get();
+    const auto touching = engine::Physics::OverlapSphere(centre, radius + kSupportSkin, engine::Physics::kAllLayers,
+                                                         engine::QueryTriggerInteraction::Ignore);
+    for (const engine::Collider* collider : touching) {
+        if (!collider || collider == own || collider->IsTrigger()) continue;
+        if (centre.y - collider->ClosestPoint(centre).y >= radius * kSupportDepth) return true;
+    }
+    return false;
+}
+
+float BallPhysics::ColliderRadius() const {
+    const engine::SphereCollider* own = sphereCollider.Get();
+    return own ? own->Radius() * GetTransform().LocalScale().x : 0.f;
+}
+
 bool BallPhysics::IsPathBlocked(const glm::vec3& from, const glm::vec3& direction, float distance) const {
     // A step without length cannot run into anything.
     if (direction == glm::vec3(0.f)) return false;
     const engine::SphereCollider* own = sphereCollider.Get();
-    const float radius = own ? own->Radius() * GetTransform().LocalScale().x : 0.f;
+    const float radius = ColliderRadius();
     const auto hits = engine::Physics::SphereCastAll(from, radius, direction, distance, engine::Physics::kAllLayers,
                                                      engine::QueryTriggerInteraction::Collide);
     for (const engine::RaycastHit& hit : hits) {

@@ -27,7 +27,7 @@ public:
         float yOffset = 0.f;
     };
 
-    // Speed at or below which the free ball counts as stopped.
+    // Speed at or below which the free ball counts as stopped, when it lies on something.
     static constexpr float kStoppedSpeed = 1.f;
 
     void Fields(engine::FieldVisitor& v) override;
@@ -75,6 +75,9 @@ private:
     // True when a solid collider that the flight does not pass through lies within `distance`.
     bool IsPathBlocked(const glm::vec3& from, const glm::vec3& direction, float distance) const;
     void StopTest();
+    // True when something solid holds the ball up from below, or when nothing pulls it down.
+    bool IsSupported() const;
+    float ColliderRadius() const;
 
     float currentTime = 0.f;
     float neededTime = 0.f;

@@ -54,6 +54,8 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(Collision&) {}
     virtual void OnCollisionExit(Collision&) {}
+    // True when the application goes to the background, false when it comes back; false also
+    // once as the component starts, just before its Start, as a phone's engine reports it.
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
@@ -76,6 +78,7 @@ private:
     bool started_ = false;
     bool onEnableState_ = false;
     bool startPending_ = false;
+    bool startupResumeSent_ = false;  // OnApplicationPause(false) told as it started
     bool tornDown_ = false;  // OnDisable/OnDestroy have been sent; it is going away
     bool awaitingAwake_ = false;  // listed in the lifecycle's awaiting-Awake queue
     enum class Listed : uint8_t { No, Added, Live } listed_ = Listed::No;

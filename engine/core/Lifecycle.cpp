@@ -168,11 +168,22 @@ void Lifecycle::RunStarts() {
             break;
         }
         const bool added = s.components.Broadcast([](const Component& c) { return c.startPending_ && c.onEnableState_; },
-                               [&](Component& c) {
-                                   c.startPending_ = false;
-                                   c.started_ = true;
+                               [&](Component& starting) {
+                                   Component* c = &starting;
+                                   if (!c->startupResumeSent_) {
+                                       // As a phone's engine does, each component hears once, as
+                                       // it starts, that the application runs: the resume at
+                                       // start-up comes before any real one.
+                                       c->startupResumeSent_ = true;
+                                       Ref<Component> ref(c);
+                                       Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(false); });
+                                       c = ref.Get();
+                                       if (!c || !c->startPending_ || !c->onEnableState_) return;
+                                   }
+                                   c->startPending_ = false;
+                                   c->started_ = true;
                                    --s.pendingStarts;
-                                   Invoke(c, "Start", [&] { c.Start(); });
+                                   Invoke(*c, "Start", [&] { c->Start(); });
                                });
         // Components added by a Start get theirs in this frame too.
         if (!added) break;

@@ -730,6 +730,10 @@ public:
         int flags = object.getCollisionFlags();
         if (record.kinematic) {
             object.setMassProps(0.f, btVector3(0, 0, 0));
+            // The solver reads the world-space inverse inertia, which setMassProps leaves as it
+            // was: a body that was dynamic before would still turn under contacts in the solver's
+            // eyes, and take the bounce out of what hits it off its centre.
+            object.updateInertiaTensor();
             flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
             object.setCollisionFlags(flags);
             object.setLinearVelocity(btVector3(0, 0, 0));

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletPhysicsWorld.h"
@@ -181,6 +182,34 @@ TEST_F(BallPhysicsTest, AStopIsReportedOncePerStop) {
     body->SetVelocity({0.f, 0.f, 0.5f});
     engine.Step(0.02f);
     EXPECT_EQ(stops, 2);
+}
+
+// A ball slow in the air (at the end of a lob, at the top of a bounce off a keeper, leaning on a
+// wall) falls on: it is reported stopped only once it lies on something, never held in mid-air.
+TEST_F(BallPhysicsTest, ASlowBallIsReportedStoppedOnlyOnceItLiesOnSomething) {
+    struct Case {
+        const char* name;
+        bool wall;  // a wall just ahead of where the lob ends
+    } cases[] = {{"in the open", false}, {"against a wall", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddBox("Ground", {0.f, -0.5f, 0.f}, {20.f, 1.f, 20.f});
+        if (c.wall) AddBox("Wall", {0.f, 1.f, 1.f + kRadius + 0.11f}, {4.f, 4.f, 0.2f});
+        ballObject->GetTransform().SetPosition({0.f, kRadius, 0.f});
+        physics->speed = 0.5f;  // a slow lob, 1.5 up over 1 ahead: it hands over slower than 1
+        ASSERT_TRUE(physics->Shot({{0.f, 0.f, 0.5f}, {0.f, 0.f, 1.f}, 1.5f}));
+        StepUntilFree();
+        ASSERT_GT(ballObject->GetTransform().Position().y, 1.f);
+        ASSERT_LE(glm::length(body->Velocity()), BallPhysics::kStoppedSpeed) << "slow at the hand-over";
+        EXPECT_EQ(stops, 0) << "not stopped in the air";
+        EXPECT_FALSE(body->IsKinematic());
+        for (int step = 0; step < 300 && stops == 0; ++step) engine.Step(0.02f);
+        EXPECT_EQ(stops, 1);
+        EXPECT_NEAR(ballObject->GetTransform().Position().y, kRadius, 0.05f) << "lying on the ground";
+        for (const char* name : {"Ground", "Wall"})
+            if (engine::GameObject* object = scene.Find(name)) engine::Lifecycle::DestroyImmediate(*object);
+        stops = 0;
+    }
 }
 
 TEST_F(BallPhysicsTest, PlacementOnAStageRestsTheBallAtTheStageSpot) {

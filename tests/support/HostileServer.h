@@ -13,7 +13,7 @@
 
 namespace testsupport {
 
-// A loopback HTTP server that answers every GET the way the test last set: a fixed reply, a
+// A loopback HTTP server that answers every GET and POST the way the test last set: a fixed reply, a
 // body far longer than any limit, a gzip body small on the wire that unpacks to a huge one, a
 // body sent a byte at a time, or one that ends before its declared length. Long bodies are
 // made as they are sent, so the server itself holds next to nothing, and every stream stops
@@ -49,6 +49,7 @@ public:
 
     explicit HostileServer(Reply reply = Fixed(200, "{}")) : reply_(std::move(reply)) {
         server_.Get(R"(/.*)", [this](const httplib::Request&, httplib::Response& res) { Answer(res); });
+        server_.Post(R"(/.*)", [this](const httplib::Request&, httplib::Response& res) { Answer(res); });
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });

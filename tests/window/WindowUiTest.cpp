@@ -241,7 +241,8 @@ TEST_F(WindowUiTest, TheMousePressMoveAndReleaseAreOnePointersDragAndClick) {
     PushMouse(SDL_MOUSEBUTTONUP, {540, 900});
     engine_->Step(1.f / 60.f);
     std::erase(recorder->lines, "click");  // whether a drag ending on its object clicks is the event system's call
-    EXPECT_EQ(recorder->lines, (std::vector<std::string>{"begin", "drag", "end"}));
+    // First the resume every component hears as it starts.
+    EXPECT_EQ(recorder->lines, (std::vector<std::string>{"resume", "begin", "drag", "end"}));
     EXPECT_NEAR(recorder->press.y, 400.f, 4.f) << "window pixels become screen units, y up";
     EXPECT_NEAR(recorder->release.y, 900.f, 4.f);
 
@@ -276,7 +277,8 @@ TEST_F(WindowUiTest, EscapeIsTheBackKeyForOneFrameAndFocusReachesTheEngine) {
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // already in the background: nothing more
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     engine_->Step(1.f / 60.f);
-    EXPECT_EQ(recorder->lines, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_EQ(recorder->lines, (std::vector<std::string>{"resume", "blur", "pause", "resume", "focus"}))
+        << "after the resume heard at its start";
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

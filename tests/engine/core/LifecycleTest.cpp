@@ -183,6 +183,63 @@ TEST_F(EngineTest, ApplicationPauseReachesActiveComponents) {
     EXPECT_TRUE(off->seen.empty());
 }
 
+// Each component hears the application resumed once, as it starts: after its Awake and OnEnable,
+// before its Start, whether it starts with the first frame, later when its object is switched on,
+// or when it is made in the middle of a run. Real pauses and resumes come on top.
+TEST_F(EngineTest, EachComponentHearsOneResumeAsItStarts) {
+    struct Pausable : engine::Component {
+        std::vector<std::string> seen;
+        void Awake() override { seen.push_back("Awake"); }
+        void OnEnable() override { seen.push_back("OnEnable"); }
+        void Start() override { seen.push_back("Start"); }
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    };
+    const std::vector<std::string> starting{"Awake", "OnEnable", "resume", "Start"};
+    auto* first = Make("first")->AddComponent<Pausable>();
+    engine::GameObject* switchedOff = Make("later");
+    switchedOff->SetActive(false);
+    auto* later = switchedOff->AddComponent<Pausable>();
+    Frame();
+    EXPECT_EQ(first->seen, starting);
+    EXPECT_TRUE(later->seen.empty());
+    Frame();
+    EXPECT_EQ(first->seen, starting) << "once only";
+
+    later->GetGameObject().SetActive(true);
+    auto* made = Make("made")->AddComponent<Pausable>();
+    Frame();
+    EXPECT_EQ(later->seen, starting);
+    EXPECT_EQ(made->seen, starting);
+
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    Frame();
+    for (Pausable* p : {first, later, made}) {
+        std::vector<std::string> expected = starting;
+        expected.insert(expected.end(), {"pause", "resume"});
+        EXPECT_EQ(p->seen, expected) << p->Name();
+    }
+}
+
+// A component switched off by its own start-up resume starts when it is switched on again, and
+// hears no second start-up resume then.
+TEST_F(EngineTest, AComponentSwitchedOffByItsStartUpResumeStartsLaterWithoutASecond) {
+    struct Shy : engine::Component {
+        std::vector<std::string> seen;
+        void Start() override { seen.push_back("Start"); }
+        void OnApplicationPause(bool p) override {
+            seen.push_back(p ? "pause" : "resume");
+            if (!p) SetEnabled(false);
+        }
+    };
+    auto* shy = Make("shy")->AddComponent<Shy>();
+    Frame();
+    EXPECT_EQ(shy->seen, (std::vector<std::string>{"resume"}));
+    shy->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(shy->seen, (std::vector<std::string>{"resume", "Start"}));
+}
+
 namespace {
 
 // Each Start puts another of its kind on the object: a chain that never ends by itself.

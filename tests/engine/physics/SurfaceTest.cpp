@@ -258,4 +258,39 @@ TEST_F(SurfaceTest, AFastBallPassesAThinWallWhenDiscreteAndNeverWhenContinuous) 
     }
 }
 
+TEST_F(SurfaceTest, AKinematicWallIsAsFirmAsAStaticOneWhereverItIsHit) {
+    Start();
+    enum class Kind { Static, KinematicFromTheStart, KinematicAfterBeingDynamic };
+    auto bounce = [&](Kind kind, float x) {
+        engine::GameObject* wall = scene->CreateGameObject("Wall");
+        wall->SetActive(false);
+        wall->GetTransform().SetPosition({0.f, 1.f, 5.f});
+        wall->AddComponent<engine::BoxCollider>()->SetSize({3.f, 2.f, 0.3f});
+        wall->GetComponent<engine::BoxCollider>()->SetMaterial(Material(0.f, PhysicsMaterialCombine::Average));
+        engine::Rigidbody* body = kind == Kind::Static ? nullptr : wall->AddComponent<engine::Rigidbody>();
+        if (kind == Kind::KinematicFromTheStart) body->SetIsKinematic(true);
+        wall->SetActive(true);
+        if (kind == Kind::KinematicAfterBeingDynamic) {
+            FixedSteps(1);
+            body->SetIsKinematic(true);
+        }
+        engine::Rigidbody* ball = Ball({x, 0.8f, 3.f}, 0.22f, engine::CollisionDetectionMode::Discrete);
+        ball->GetGameObject().GetComponent<engine::SphereCollider>()->SetMaterial(Material(0.5f, PhysicsMaterialCombine::Average));
+        FixedSteps(1);
+        ball->SetVelocity({0.f, 0.f, 18.f});
+        FixedSteps(10);
+        const float vz = ball->Velocity().z;
+        engine::Lifecycle::DestroyImmediate(*wall);
+        engine::Lifecycle::DestroyImmediate(ball->GetGameObject());
+        return vz;
+    };
+    const float firm = bounce(Kind::Static, 0.f);
+    EXPECT_LT(firm, -0.2f * 18.f);
+    for (Kind kind : {Kind::Static, Kind::KinematicFromTheStart, Kind::KinematicAfterBeingDynamic}) {
+        for (float x : {0.f, 0.6f, 1.2f}) {
+            EXPECT_NEAR(bounce(kind, x), firm, 0.3f) << "wall kind " << static_cast<int>(kind) << ", hit at x " << x;
+        }
+    }
+}
+
 }  // namespace

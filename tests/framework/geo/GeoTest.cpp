@@ -245,6 +245,16 @@ TEST_F(GeoTest, InternetCheckAnswersByTheRequestResult) {
     }
 }
 
+TEST_F(GeoTest, InternetCheckReadsLittleOfALongPageAndCountsItsAnswer) {
+    testsupport::HostileServer server(testsupport::HostileServer::Oversized(size_t{400} << 20, "text/html"));
+    engine::HttpClient::ResetPeakBufferedBodyBytes();
+    auto check = Orvik::Core::Utils::NetworkExtension::CheckInternetConnectionAsync(server.Url());
+    StepUntil([&] { return check->IsDone(); });
+    ASSERT_TRUE(check->IsDone());
+    EXPECT_TRUE(check->Result()) << "the page answered: the connection works";
+    EXPECT_LE(engine::HttpClient::PeakBufferedBodyBytes(), Orvik::Core::Utils::NetworkExtension::kCheckBodyBytes);
+}
+
 TEST_F(GeoTest, InternetCheckOfASilentHostEndsAtItsTimeout) {
     SilentServer server;
     std::optional<bool> answer;

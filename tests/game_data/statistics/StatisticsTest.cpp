@@ -143,7 +143,6 @@ TEST_F(StatisticsTest, ShortPausesAreLeftOutOfTheSessionAndLongOnesEndIt) {
         SeedEarlierRun();
         BuildScene();
         Frame();
-        engine.SetApplicationPaused(false);  // the resume an engine may report at start-up
         analytics->events.clear();
         const int sessionBefore = statistics->SessionId();
         wallClock->Advance(30s);
@@ -170,8 +169,7 @@ TEST_F(StatisticsTest, EveryResumeRestoresTheTimeScaleAndIsAnnouncedWithoutEndin
     analytics->events.clear();
     std::vector<bool> paused;
     auto sub = StatisticsManager::OnApplicationPaused.Subscribe([&](bool p) { paused.push_back(p); });
-    // The resume reported at start-up, however long after the game opened, and a second
-    // resume with no pause before it.
+    // Resumes with no pause before them, however long after the game opened.
     for (int i = 0; i < 2; ++i) {
         engine::Time::SetTimeScale(0.f);
         wallClock->Advance(10min);
@@ -183,23 +181,25 @@ TEST_F(StatisticsTest, EveryResumeRestoresTheTimeScaleAndIsAnnouncedWithoutEndin
     EXPECT_EQ(statistics->SessionId(), 2);
 }
 
-TEST_F(StatisticsTest, FirstResumeNeverEndsASessionEvenAfterALongPause) {
+TEST_F(StatisticsTest, TheStartUpResumeNeverEndsASessionAndTheFirstLongPauseDoes) {
     SeedEarlierRun();
-    BuildScene();
-    Frame();
-    analytics->events.clear();
     std::vector<bool> paused;
     auto sub = StatisticsManager::OnApplicationPaused.Subscribe([&](bool p) { paused.push_back(p); });
-    wallClock->Advance(20s);
-    Pause(10min);
-    EXPECT_TRUE(analytics->events.empty());
+    BuildScene();
+    wallClock->Advance(10min);  // a slow start: the scene was made long before it starts
+    Frame();
+    EXPECT_EQ(paused, (std::vector<bool>{false})) << "the engine reports the resume at start-up, once";
+    EXPECT_EQ(analytics->Names(), (V{"SESSION_END", "session_start"})) << "only the previous run's session ends";
     EXPECT_EQ(statistics->SessionId(), 2);
-    EXPECT_EQ(paused, (std::vector<bool>{true, false}));
-    EXPECT_EQ(statistics->SecInSession(), 20) << "the pause is still no play time";
+    Frame();
+    EXPECT_EQ(paused.size(), 1u);
 
+    analytics->events.clear();
+    wallClock->Advance(20s);
     Pause(121s);
-    EXPECT_EQ(analytics->Names(), V{"SESSION_END"}) << "later long pauses end the session";
+    EXPECT_EQ(analytics->Names(), V{"SESSION_END"}) << "the player's first long pause ends the session";
     EXPECT_EQ(statistics->SessionId(), 3);
+    EXPECT_EQ(paused, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(StatisticsTest, ClockSetBackDuringAPauseExcludesNothing) {

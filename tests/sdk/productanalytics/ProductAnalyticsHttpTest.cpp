@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "sdk/productanalytics/ProductAnalytics.h"
+#include "engine/platform/HttpClient.h"
+#include "support/HostileServer.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +194,18 @@ TEST_F(ProductAnalyticsHttpTest, ADeferredPropertyIsNeverInTheKeptQueueAndIsFill
     EXPECT_EQ(sent[0].value("firebase_device_token", ""), "renewed-device-token");
     EXPECT_EQ(sent[0].value("appsflyer_device_id", ""), "device-1");
     EXPECT_FALSE(sent[0].contains("deferred_properties"));
+}
+
+TEST_F(ProductAnalyticsHttpTest, AnAcceptedBatchWithAHugeAnswerIsSentOnceAndLittleOfTheAnswerIsRead) {
+    testsupport::HostileServer hostile(testsupport::HostileServer::Oversized(size_t{400} << 20));
+    engine::HttpClient::ResetPeakBufferedBodyBytes();
+    sdk::ProductAnalytics client(settings);
+    client.Initialize(hostile.Url("/events"), "KEY");
+    client.LogEvent("e", {});
+    ASSERT_TRUE(StepUntil([&] { return client.BatchesSent() == 1 && client.QueuedCount() == 0; }));
+    EXPECT_EQ(client.BatchesFailed(), 0) << "the 200 took the batch; the page behind it does not matter";
+    EXPECT_EQ(hostile.hits.load(), 1);
+    EXPECT_LE(engine::HttpClient::PeakBufferedBodyBytes(), static_cast<size_t>(settings.maxReplyBytes));
 }
 
 TEST_F(ProductAnalyticsHttpTest, ABatchTheServerRefusesIsDroppedAndTheRestGoesOn) {

@@ -589,10 +589,17 @@ Autoplay::AimPoint Autoplay::AimFor(const Stage& stage, int attempt) const {
 bool Autoplay::TryChallenge() {
     UiManager* ui = UiManager::Instance();
     auto* menu = ui ? dynamic_cast<MenuScreen*>(ui->CurrentScreen()) : nullptr;
+    if (menu != seenMenu_) {
+        seenMenu_ = menu;
+        menuFrames_ = 0;
+    }
     // Once after each won level: a challenge, won or not, is followed by a level of the run.
     if (!menu || challengeTapped_ || levelType_ == LevelType::Challenge) return false;
     engine::ui::Button* button = menu->challengeButton.Get();
     if (!button || !button->GetGameObject().ActiveInHierarchy()) return false;
+    // A player looks at a menu that has just come in before tapping on it (and does not shoot
+    // meanwhile).
+    if (++menuFrames_ < kFramesBeforeTap) return true;
     if (!TapButton(button, "challenge")) return false;
     challengeTapped_ = true;
     waitFrames_ = kFramesBeforeTap;

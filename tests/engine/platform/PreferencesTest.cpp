@@ -305,6 +305,36 @@ TEST(SqlitePreferencesTest, PathThatCannotBeCreatedFallsBackToMemory) {
     prefs.SetFloat("volume", 0.5f);
     EXPECT_EQ(prefs.GetFloat("volume"), 0.5f);
     EXPECT_EQ(TempFolder::Read(folder.File("plain-file")), "x");
+    EXPECT_FALSE(prefs.TrySaveAgain()) << "the path still cannot be made";
+
+    // Once the folder can be made, a try makes the file with everything kept so far.
+    std::filesystem::remove(folder.File("plain-file"));
+    prefs.SetInt("LastCompletedLevel", 7);
+    EXPECT_TRUE(prefs.TrySaveAgain());
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(log->Count(LogLevel::Error, "Progress is not being saved"), 1u);
+    SqlitePreferences later(path);
+    EXPECT_EQ(later.GetInt("LastCompletedLevel"), 7);
+    EXPECT_EQ(later.GetFloat("volume"), 0.5f);
+}
+
+TEST(SqlitePreferencesTest, AFileMadeMeanwhileByAnotherIsNeverReplaced) {
+    TempFolder folder;
+    TempFolder::Write(folder.File("plain-file"), "x");
+    const std::string path = folder.File("plain-file") + "/prefs.db";
+    SqlitePreferences prefs(path);
+    prefs.SetInt("LastCompletedLevel", 7);
+    std::filesystem::remove(folder.File("plain-file"));
+    {
+        SqlitePreferences other(path);  // another run made the file and saved its progress
+        other.SetInt("LastCompletedLevel", 40);
+    }
+    ScopedLogCapture log;
+    EXPECT_FALSE(prefs.TrySaveAgain());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "made by something else meanwhile"));
+    EXPECT_EQ(prefs.GetInt("LastCompletedLevel"), 7) << "this run goes on from its own values";
+    SqlitePreferences later(path);
+    EXPECT_EQ(later.GetInt("LastCompletedLevel"), 40);
 }
 
 // Runs `body` in a child process and answers what it returned, or "died" when it did not end

@@ -160,7 +160,7 @@ def main():
 
     def run(seed):
         with tempfile.TemporaryDirectory(prefix="zesto-win-rate-") as data:
-            return seed, subprocess.run([args.binary, "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
+            return seed, subprocess.run([args.binary, "--headless", "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
                                          "--data-dir", data, "--log-level", "info"],
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 

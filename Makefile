@@ -13,7 +13,7 @@ ARGS ?=
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run run-dev layers test test-sanitize configure-sanitize build-sanitize bench clean \
+.PHONY: all deps configure build run run-dev layers test test-long test-sanitize configure-sanitize build-sanitize bench clean \
         configure-fuzz build-fuzz fuzz
 
 all: build
@@ -49,6 +49,10 @@ test: layers build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
+
+# The long whole-game runs the normal suite skips (a 300-level scripted player on several seeds).
+test-long: build
+	cd $(BUILD) && ZESTO_LONG_RUNS=1 ctest --output-on-failure -j $(JOBS) -R ScriptedPlayerRunTest
 
 configure-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=$(SANITIZE_BUILD_TYPE) -DZESTO_SANITIZE=ON -DZESTO_BUILD_BENCH=OFF >/dev/null

@@ -34,11 +34,12 @@ bool BuiltForDevelopment() {
 
 std::string Usage() {
     std::string usage =
-        "usage: zesto-run [--data-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
-        "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay] [--start-scene NAME]";
+        "usage: zesto-run [--data-dir DIR] [--content-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
+        "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay [--levels N]] [--start-scene NAME]";
     if (BuiltForDevelopment()) usage += " [--dev-screen] [--show NAME]";
     usage += "\n"
            "  --data-dir DIR     where preferences and caches live\n"
+           "  --content-dir DIR  the game's content folder (default: the content/ beside the program)\n"
            "  --headless         run without a window (the default when no display is there)\n"
            "  --window WxH       the window's size in pixels (default 540x960)\n"
            "  --realtime         pace a headless run by the real clock, as a window is\n"
@@ -47,6 +48,7 @@ std::string Usage() {
            "  --seed N           seed of the engine random\n"
            "  --log-level LEVEL  trace, debug, info, warning, error or off\n"
            "  --autoplay         a scripted player plays the levels (its drags wobble by --seed)\n"
+           "  --levels N         with --autoplay: quit once the player has played N levels\n"
            "  --start-scene NAME the start scene: loader (the framework's loading steps, the default) or\n"
            "                     splash (the game's own splash, no loading steps)";
     if (BuiltForDevelopment()) {
@@ -124,6 +126,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.dataDir = std::string(*v);
+        } else if (arg == "--content-dir") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                std::fprintf(stderr, "zesto-run: --content-dir needs a folder\n");
+                return std::nullopt;
+            }
+            options.contentDir = std::string(*v);
         } else if (arg == "--frames") {
             auto v = value(arg);
             int n = 0;
@@ -132,6 +142,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.frames = n;
+        } else if (arg == "--levels") {
+            auto v = value(arg);
+            int n = 0;
+            if (!v || !ParseNumber(*v, n) || n < 1) {
+                std::fprintf(stderr, "zesto-run: --levels takes a whole number of levels, at least 1\n");
+                return std::nullopt;
+            }
+            options.levels = n;
         } else if (arg == "--seed") {
             auto v = value(arg);
             uint32_t n = 0;

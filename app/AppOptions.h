@@ -8,6 +8,7 @@ namespace app {
 
 struct AppOptions {
     std::string dataDir;  // empty: the default under the user's data folder
+    std::string contentDir;  // empty: the content beside the program (see ContentFolder)
     // A window opens when a display is there and this is off (the command line turns it off
     // unless --headless is given); programs that start the game themselves run headless.
     bool headless = true;
@@ -21,6 +22,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string logLevel = "info";
     bool autoplay = false;  // a scripted player plays the levels
+    int levels = -1;        // with autoplay: the run ends once this many levels were played (-1: no limit)
     std::string startScene = "loader";  // which start scene stands at build index 0 (content/Scenes/build.json)
     bool devScreen = false;  // development builds: open the developer screen once the menu is up
     std::string show;        // development builds: a screen or popup opened once the menu is up (ShowOnStart)

@@ -465,10 +465,15 @@ void Autoplay::OnLevelCreated() {
     ++levelsPlayed_;
     Say(fmt::format("level {} ({}) with {} stages", levelNumber_, NameOf(levelType_),
                     manager_ ? manager_->CurrentStagesCount() : 0));
+    if (levelType_ == LevelType::Challenge && manager_) levelKey_ = -1 - manager_->LastCompletedChallenge();
+    // A losing streak is one level's: another level starts its own.
+    if (levelKey_ != streakLevel_) {
+        streakLevel_ = levelKey_;
+        losingStreak_ = 0;
+    }
     if (levelType_ == LevelType::Challenge && manager_) {
         // A new challenge, or the same one again after a loss.
         challengeType_ = manager_->CurrentChallengeType();
-        levelKey_ = -1 - manager_->LastCompletedChallenge();
         ++challenges_[challengeType_].played;
         Say(fmt::format("challenge {} ({}) started", manager_->LastCompletedChallenge() + 1, NameOf(challengeType_)));
     } else if (previous == LevelType::Challenge) {

@@ -52,6 +52,7 @@ public:
 
     // Once per frame, after the frame.
     void Tick();
+    int LevelsPlayed() const { return levelsPlayed_; }
     // "levels played N, won W, lost L, keys taken K, key chests opened C, challenges played P
     // (usual sequence U won u, human shoot H won h, aim shoot A won a), longest losing streak S".
     std::string Account() const;
@@ -129,7 +130,9 @@ private:
     bool challengeTapped_ = false;  // the menu's challenge button was tapped since the last won level
     int challengeLosses_ = 0;
     int humansStanding_ = 0;  // marked opponents standing when the last drag was made  // losses of the challenge in play since it was started from the menu
-    // Losses of the current level in a row, and the longest such run.
+    // Losses of one level in a row (the level of `streakLevel_`, a level key), and the longest
+    // such run.
+    int streakLevel_ = 0;
     int losingStreak_ = 0;
     int longestLosingStreak_ = 0;
     int levelNumber_ = 0;

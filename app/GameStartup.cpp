@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/Autoplay.h"
+#include "app/ContentFolder.h"
 #include "app/ShowOnStart.h"
 #include "app/StartScenes.h"
 
@@ -15,6 +16,7 @@
 #include "engine/physics/BulletPhysicsWorld.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Content.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SdlWindow.h"
@@ -50,6 +52,7 @@
 #include <vector>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <filesystem>
 #include <fmt/format.h>
@@ -64,6 +67,14 @@ void OnSignal(int) { stopRequested = true; }
 constexpr float kFrameTime = 1.f / 60.f;
 constexpr int kDefaultHeadlessFrames = 600;
 
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 bool IsMenuUp() {
     const UiManager* screens = UiManager::Instance();
     const BaseScreen* current = screens ? screens->CurrentScreen() : nullptr;
@@ -74,6 +85,13 @@ bool IsMenuUp() {
 
 bool PrepareGame(const AppOptions& options) {
     engine::Log::SetLevel(engine::Log::ParseLevel(options.logLevel));
+    // A content root set before the game is prepared (a test's own folder) stands unless the
+    // command line names one.
+    if (!options.contentDir.empty() || engine::Content::Root() == ZESTO_CONTENT_DIR) {
+        const auto content = ContentFolder::Choose(options.contentDir, ContentFolder::ProgramFile());
+        if (!content) return false;
+        engine::Content::SetRoot(*content);
+    }
     if (!options.dataDir.empty()) engine::Application::SetDataDirectory(options.dataDir);
     const std::filesystem::path prefsFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "prefs.db";
     engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(prefsFile.string()));
@@ -170,7 +188,10 @@ int RunGame(const AppOptions& options) {
 
     std::unique_ptr<engine::SdlWindow> window;
     std::shared_ptr<engine::render::GlRenderer> renderer;
-    if (!options.headless) {
+    // Without a display a window would open on a driver that shows nothing.
+    const bool noDisplay = !options.headless && !HasDisplay();
+    if (noDisplay) engine::Log::Warning("No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless");
+    if (!options.headless && !noDisplay) {
         engine::SdlWindow::Options windowOptions;
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
@@ -221,7 +242,10 @@ int RunGame(const AppOptions& options) {
             if (realtime) engine.Frame();
             else engine.Step(kFrameTime);
             ++ran;
-            if (autoplay) autoplay->Tick();
+            if (autoplay) {
+                autoplay->Tick();
+                if (options.levels > 0 && autoplay->LevelsPlayed() >= options.levels) break;
+            }
             if (options.devScreen && !devScreenAsked && IsMenuUp()) {
                 engine::Input::PressKey(engine::KeyCode::F3);
                 devScreenAsked = true;
@@ -238,6 +262,9 @@ int RunGame(const AppOptions& options) {
                 std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength));
         }
         if (stopRequested) engine::Log::Info("Stopped by a signal");
+        // Quit hooks run first (a reward's coins still in flight are paid), so the account tells
+        // what the next run finds.
+        engine.Quit();
         engine::Log::Info("{}", DescribeRun(ran, realtime ? engine::Time::UnscaledTime() : ran * double(kFrameTime)));
         const auto summary = times.Summarise();
         engine::Log::Info("Frame time{}: median {:.2f} ms, 99th percentile {:.2f} ms over {} frames",
@@ -260,7 +287,6 @@ int RunGame(const AppOptions& options) {
                 screenshotFailed = true;
             }
         }
-        engine.Quit();
     }
     renderer.reset();
     window.reset();

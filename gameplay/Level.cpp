@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/data/RangeCheck.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Instantiate.h"
 #include "engine/motion/TweenManager.h"
@@ -61,7 +62,7 @@ void Level::Awake() {
         [this](CameraState last, CameraState current) { OnCameraStateChanged(last, current); }));
     subscriptions.push_back(BonusStage::OnNeedResetLevel.Subscribe([this](Stage* stage) { OnNeedResetLevel(stage); }));
     subscriptions.push_back(ChallengeStage::OnNeedResetLevel.Subscribe([this](Stage* stage) { OnNeedResetLevel(stage); }));
-    subscriptions.push_back(Stage::OnCoinsCollected.Subscribe([this](int count) { rewardedCoinsCount += count; }));
+    subscriptions.push_back(Stage::OnCoinsCollected.Subscribe([this](int count) { rewardedCoinsCount = engine::RangeCheck::SaturatingAdd(rewardedCoinsCount, count); }));
     subscriptions.push_back(Generator::OnStageReset.Subscribe([this](Stage* fresh) { StageReset(fresh); }));
     SubscribeProfile();
 }

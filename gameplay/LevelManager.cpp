@@ -153,7 +153,8 @@ void LevelManager::CreateNewLevel() {
     currentStagesCount_ = static_cast<int>(stages.size());
     isSpecialLevel_ = !stages.empty() && stages[0] && stages[0]->IsForSpecialEventStage();
     const auto& light = isSpecialLevel_ ? halloweenLightPrefab : usualLightPrefab;
-    if (!light.Empty()) currentLight_ = engine::Instantiate(light.Path());
+    // Under the manager, so it lives in the game scene whichever scene is active.
+    if (!light.Empty()) currentLight_ = engine::Instantiate(light.Path(), &GetTransform());
     HandToLevel(stages, type);
 }
 

@@ -85,6 +85,8 @@ public:
     // Index of the stage being played.
     int CurrentStageNumber() const { return currentStageNumber_; }
     bool IsSpecialLevel() const { return isSpecialLevel_; }
+    // The scene light made for the level in play (none when its template is not set).
+    const engine::GameObject* CurrentLight() const { return currentLight_.Get(); }
     void SetIsSpecialLevel(bool value) { isSpecialLevel_ = value; }
     bool IsRebornedLevel() const { return isRebornedLevel_; }
     int LastCompletedChallenge() const { return engine::PlayerPrefs::GetInt(LAST_COMPLETED_CHALLENGE, 0); }

@@ -32,6 +32,18 @@ void Stage::Fields(engine::FieldVisitor& v) {
     v.Field("footballGoals", footballGoals);
     v.Field("stageType", stageType);
     v.Field("stageComplexityType", stageComplexityType);
+    // Numbers past the enumerations would index location and difficulty tables.
+    if (const int type = static_cast<int>(stageType); type < 0 || type > static_cast<int>(StageType::Moon)) {
+        engine::Log::Warning("Stage '{}' field 'stageType': {} is not a location (0 to {}); Field is used", Name(), type,
+                             static_cast<int>(StageType::Moon));
+        stageType = StageType::Field;
+    }
+    if (const int level = static_cast<int>(stageComplexityType);
+        level < 0 || level > static_cast<int>(StageComplexityType::Hard)) {
+        engine::Log::Warning("Stage '{}' field 'stageComplexityType': {} is not a difficulty (0 to {}); Easy is used",
+                             Name(), level, static_cast<int>(StageComplexityType::Hard));
+        stageComplexityType = StageComplexityType::Easy;
+    }
     v.Field("coins", coins);
     v.Field("isOverrideStageSettings", isOverrideStageSettings);
     v.Field("stageSettings", stageSettings);

@@ -15,6 +15,11 @@ def rect(size=(200, 100), pos=(0, 0)):
     return {"type": "RectTransform", "fields": {"sizeDelta": list(size), "anchoredPosition": list(pos)}}
 
 
+def full_screen():
+    # Stretched over its parent, the canvas: the children, centred, keep their 1080 x 1920 layout.
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
 def image(sprite, color=(1, 1, 1, 1), raycast=False, extra=None):
     fields = {"sprite": sprite, "color": list(color), "raycastTarget": raycast}
     fields.update(extra or {})
@@ -37,8 +42,7 @@ def preview(size):
 
 def backdrop(colour):
     # Covers the whole screen, whatever its shape, behind a full screen.
-    return node("Backdrop", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                             image("UI/Sprites/Dim", colour, raycast=True)])
+    return node("Backdrop", [full_screen(), image("UI/Sprites/Dim", colour, raycast=True)])
 
 
 def node(name, components, children=None, active=True):
@@ -62,7 +66,8 @@ def popup(name, popup_type, component, children):
     component = dict(component)
     component["fields"] = dict(component.get("fields", {}))
     component["fields"]["popupType"] = popup_type
-    return node(name, [rect((1080, 1920)), image("UI/Sprites/Dim", (0, 0, 0, 0.6), raycast=True), component], children)
+    # The dim covers the whole screen, whatever its shape, and takes every click outside the popup.
+    return node(name, [full_screen(), image("UI/Sprites/Dim", (0, 0, 0, 0.6), raycast=True), component], children)
 
 
 def coin_flight(anchor):
@@ -95,7 +100,7 @@ def prize_popup():
         node("Title", [rect((900, 120), (0, 700)), text("GIFT!", 80)]),
         node("Closed", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRed", raycast=True), {"type": "Button"}, {"type": "ButtonTaptic"}]),
         node("Opened", [rect((500, 500), (0, 150)), image("UI/Sprites/GiftRedOpen")], active=False),
-        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((560, 560))], active=False),
+        node("SkinReward", [rect((600, 600), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((510, 510))], active=False),
         node("CoinReward", [rect((400, 200), (0, 200)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Open", "", pos=(0, -350), extra=[{"type": "AdsButton"}], children=[
@@ -116,7 +121,7 @@ def buy_human_popup():
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS,
         "idleEffectTransform": "#Skin", "coinIdleEffectTransform": "#Price"}}, [
         node("Title", [rect((900, 120), (0, 700)), text("BUY A NEW HERO!", 72)]),
-        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
+        node("Skin", [rect((700, 700), (0, 200)), image("UI/Sprites/SkinFrame")], [preview((600, 600))]),
         node("Price", [rect((300, 100), (0, -200)), image("UI/Sprites/Plate", (0.16, 0.2, 0.36, 1))],
              [node("Amount", [rect((260, 90)), text("0", 60)])]),
         # The skip comes first in the tree: a scripted player taps the first button it finds.
@@ -131,9 +136,9 @@ def challenge_popup():
         "challengeText": "#Challenge:Text", "persObjects": ["#Skin"], "coinObjects": ["#Coins"],
         "coinAmount": "#Coins/Amount:Text", "challengeReward": "Rewards/ChallengeReward",
         "skinWindowDrawerPrefab": PREVIEW, "zestoShopSettings": SETTINGS}}, [
-        node("Title", [rect((800, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
+        node("Title", [rect((720, 120), (0, 700)), text("WIN THIS NEW HERO!", 72)]),
         node("Challenge", [rect((800, 100), (0, 560)), text("CHALLENGE {0}", 56)]),
-        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")], [preview((660, 660))]),
+        node("Skin", [rect((700, 700), (0, 150)), image("UI/Sprites/SkinFrame")], [preview((600, 600))]),
         node("Coins", [rect((400, 200), (0, 150)), image("UI/Sprites/Coins")],
              [node("Amount", [rect((400, 120), (0, -120)), text("0", 72)])], active=False),
         button("Start", "START", pos=(0, -380)),
@@ -240,7 +245,7 @@ def privacy_button(pos):
 
 
 def menu_screen():
-    return node("MenuScreen", [rect((1080, 1920)), {"type": "MenuScreen", "fields": {
+    return node("MenuScreen", [full_screen(), {"type": "MenuScreen", "fields": {
         "screenType": "Menu", "isNeedDisableTouchOnShow": True, "isNeedDisableTouchOnHide": True,
         "shopButton": "#Shop:Button", "missionsButton": "#Missions:Button", "challengeButton": "#Challenge:Button",
         "settingsButton": "#Settings:Button", "vibroButton": "#Vibro:Button", "soundButton": "#Sound:Button",
@@ -256,10 +261,12 @@ def menu_screen():
         button("Shop", "SHOP", size=(200, 200), pos=(-400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Missions", "MISSIONS", size=(200, 200), pos=(400, -700), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
         button("Challenge", "CHALLENGE", size=(200, 200), pos=(400, -450), children=[node("Badge", [rect((60, 60), (80, 80)), image("UI/Sprites/Badge")], active=False)]),
-        setting_button("Vibro", "Vibro", (-440, 640)),
-        setting_button("Sound", "Sound", (-440, 640)),
-        setting_button("Message", "Message", (-440, 640)),
-        privacy_button((-440, 640)),
+        # Folded, each waits where it fans out to, a step of offset2 apart below the settings
+        # button, so none lies over the settings button or another even before the first fan-out.
+        setting_button("Vibro", "Vibro", (-440, 480)),
+        setting_button("Sound", "Sound", (-440, 320)),
+        setting_button("Message", "Message", (-440, 160)),
+        privacy_button((-440, 0)),
         # Last, so that the folded buttons under it never take its clicks.
         button("Settings", "", size=(140, 140), pos=(-440, 640), sprite="UI/Sprites/SettingsOut"),
     ])
@@ -281,7 +288,7 @@ def shop_window():
         extra = [{"type": "AdsButton", "fields": {"textOnButton": f"#View/{name}/Label:Text"}}] if ads else []
         return button(name, label, size=(380, 130), pos=pos, extra=extra)
     bottom = -880
-    return node("ShopWindow", [rect((1080, 1920)), {"type": "ShopWindow", "fields": {
+    return node("ShopWindow", [full_screen(), {"type": "ShopWindow", "fields": {
         "screenType": "Shop", "isNeedDisableTouchOnShow": True, "isNeedDisableTouchOnHide": True,
         "backButton": "#Back:Button",
         "openEffectTransform": "#View/Preview", "challengeReward": "Rewards/ChallengeReward", "reward": "Rewards/DailyReward",
@@ -303,7 +310,9 @@ def shop_window():
             node("Preview", [rect((460, 460), (0, 570)), {"type": "RawImage", "fields": {"texture": "UI/SkinPreview", "raycastTarget": False}}]),
             node("Tabs", [rect((840, 130), (0, 275))], [shop_tab("Humans", "HEROES", -215), shop_tab("Balls", "BALLS", 215)]),
             node("Category", [rect((600, 80), (0, 170)), image("UI/Sprites/CategoryPlate")], [node("Label", [rect((560, 70)), text("", 48, wrap=False)])]),
-            {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]}}},
+            # The page dots sit between the tiles and the buttons.
+            {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]},
+                                                                              "#Dots:RectTransform": {"anchoredPosition": [0, -495]}}},
             plain_button("BuyCoins", "+COINS", (-220, bottom), ads=True),
             plain_button("CoinsUnlock", "UNLOCK", (220, bottom)),
             plain_button("AdUnlock", "RANDOM", (0, bottom), ads=True),

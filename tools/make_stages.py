@@ -430,7 +430,7 @@ class Layout:
         self.taken.append((x, z, radius))
 
 
-def build_generated(name, location, difficulty, index, recipe, desc, cursor):
+def build_generated(name, location, difficulty, index, recipe, desc):
     """A stage laid out from its difficulty's recipe and the location's kinds, by its own seed."""
     key = "%s/%s_%02d" % (location["name"], difficulty, index)
     seed = desc["reseed"].get(key, 0)
@@ -486,8 +486,9 @@ def build_generated(name, location, difficulty, index, recipe, desc, cursor):
 
     movers = location["movers"]
     for i in range(1, (0 if calm else rng.randint(*recipe["movers"])) + 1):
-        kind = movers[cursor["mover"] % len(movers)]
-        cursor["mover"] += 1
+        # Kinds go round by stage and slot, so every kind of the location stands somewhere and
+        # one stage's seed leaves the others as they are.
+        kind = movers[(index + i + DIFFICULTY[difficulty]) % len(movers)]
         spec = desc["movers"][kind]
         spot = layout.place((11, gz - 5), spec["gap"], 2.2, either_side=spec.get("eitherSide", False))
         if spot:
@@ -495,8 +496,7 @@ def build_generated(name, location, difficulty, index, recipe, desc, cursor):
 
     decor = location["decor"]
     for i in range(1, rng.randint(*recipe["decor"]) + 1):
-        kind = decor[cursor["decor"] % len(decor)]
-        cursor["decor"] += 1
+        kind = decor[(index * 2 + i + DIFFICULTY[difficulty]) % len(decor)]
         wide = kind == "Building"
         spot = layout.place((5, gz + 2), (recipe["decorGap"][0] + (3 if wide else 0), recipe["decorGap"][1] + (3 if wide else 0)),
                             2.2 if wide else 0.9)
@@ -614,14 +614,13 @@ def main():
         material("Stages/" + name, location["floorColor"])
         accent = material("Stages/" + name + "End", [c * 0.7 for c in location["floorColor"][:3]] + [1])
         all_paths = []
-        cursor = {"decor": 0, "mover": 0}
         for difficulty, pool_key in (("Easy", "easyLevelsPaths"), ("Medium", "mediumLevelsPaths"),
                                      ("Hard", "hardLevelsPaths")):
             recipe = desc["recipes"][difficulty]
             pool = []
             for i in range(1, recipe["count"] + 1):
                 resource = "Stages/%s/%s_%02d" % (name, difficulty, i)
-                write(resource + ".prefab", build_generated(name, location, difficulty, i, recipe, desc, cursor))
+                write(resource + ".prefab", build_generated(name, location, difficulty, i, recipe, desc))
                 pool.append(stored(resource))
             tables[pool_key].append({"type": location["type"], "paths": pool})
             all_paths += pool

@@ -25,8 +25,11 @@ for size in $sizes; do
     for name in $names; do
         rm -rf "$data/run"
         shot="$out/$name-$size.png"
+        n=$frames
+        # The lose screen restarts by itself after its five-second countdown.
+        [ "$name" = Dead ] && n=$((frames - 180))
         if xvfb-run -a -s '-screen 0 2560x2560x24' "$build/bin/zesto-run" --window "$size" --show "$name" \
-            --frames "$frames" --screenshot "$shot" --data-dir "$data/run" --log-level error >"$data/log" 2>&1; then
+            --frames "$n" --screenshot "$shot" --data-dir "$data/run" --log-level error >"$data/log" 2>&1; then
             echo "$shot"
         else
             echo "tour: $name at $size failed:" >&2

@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Runs zesto-run --autoplay with several seeds and sums up how the scripted player fared.
 
-Usage: tools/win_rate.py [--runs N] [--frames N] [--binary PATH] [--first-seed N] [--quiet]
+Usage: tools/win_rate.py [--runs N] [--frames N] [--levels N] [--jobs N] [--binary PATH] [--first-seed N] [--quiet]
 
-Each run gets its own data folder, so every run starts at level 0. Prints one line per run, a
-total (levels played, won and lost, and the share won), the share of the first ten levels won,
-and a table of stage attempts won by location and difficulty: a stage counts as attempted when
-the ball was kicked on it, won when its goal took the ball.
+Each run gets its own data folder, so every run starts at level 0; with --levels a run is read
+only up to its first start of that level. Prints one line per run, a total (levels played, won
+and lost, and the share won), the share of the first ten levels won and of the levels from 20
+on, the longest runs of losses of one level, the keys taken, key chests opened and challenge
+levels won, and a table of stage attempts won by location and difficulty: a stage counts as
+attempted when the ball was kicked on it, won when its goal took the ball.
 """
 
 import argparse
 import collections
+import concurrent.futures
 import os
 import re
 import subprocess
@@ -26,6 +29,9 @@ LEVEL_LOST = re.compile(r"autoplay: level (\d+) lost")
 LEVEL_WON = re.compile(r"autoplay: level (\d+) \((\w+)\) won")
 PATH = re.compile(r"Stages/(\w+)/(\w+?)(?:_\d+)?\.prefab")
 FIRST_LEVELS = 10
+LATER_LEVELS = 20
+KEY = re.compile(r"autoplay: level (\d+): key picked up")
+CHEST = re.compile(r"autoplay: popup GameKey")
 DIFFICULTIES = ["Easy", "Medium", "Hard", "Bonus", "Special", "Challenge"]
 
 
@@ -46,10 +52,37 @@ class Tally:
         self.stages = collections.defaultdict(lambda: [0, 0])  # (location, difficulty) -> [tried, won]
         self.templates = collections.defaultdict(lambda: [0, 0])  # stage path -> [tried, won]
         self.first = [0, 0]  # first ten levels: [played, won]
+        self.later = [0, 0]  # levels from 20 on: [played, won]
+        self.streaks = []  # (losses in a row, seed, level)
+        self.keys = 0
+        self.chests = 0
+        self.challenges = [0, 0]  # [played, won]
 
-    def read(self, lines):
+    def read(self, lines, seed=0, cap=None):
         paths, level, tried = [], None, set()
+        losses = collections.Counter()  # (level, kind) -> losses since its last win
+        kind = "game"
         for line in lines:
+            m = START.search(line)
+            if m and cap is not None and int(m.group(1)) >= cap:
+                break
+            if m:
+                kind = m.group(2)
+            if KEY.search(line):
+                self.keys += 1
+            if CHEST.search(line):
+                self.chests += 1
+            m = LEVEL_LOST.search(line)
+            if m:
+                losses[(int(m.group(1)), kind)] += 1
+            m = LEVEL_WON.search(line)
+            if m:
+                number, won_kind = int(m.group(1)), m.group(2)
+                self.streaks.append((losses.pop((number, won_kind), 0), seed, number, won_kind))
+                if number >= LATER_LEVELS:
+                    self.later[1] += 1
+                if won_kind == "challenge":
+                    self.challenges[1] += 1
             m = STAGES.search(line)
             if m:
                 paths = m.group(2).split()
@@ -59,6 +92,10 @@ class Tally:
                 level, tried = int(m.group(1)), set()
                 if level < FIRST_LEVELS:
                     self.first[0] += 1
+                if level >= LATER_LEVELS:
+                    self.later[0] += 1
+                if m.group(2) == "challenge":
+                    self.challenges[0] += 1
                 continue
             m = SHOT.search(line)
             if m and int(m.group(1)) == level:
@@ -82,6 +119,12 @@ class Tally:
             m = LEVEL_WON.search(line)
             if m and int(m.group(1)) == level and level < FIRST_LEVELS:
                 self.first[1] += 1
+        for (number, lost_kind), count in losses.items():
+            self.streaks.append((count, seed, number, lost_kind + ", never won"))
+
+    def share(self, pair):
+        played, won = pair
+        return "played %d, won %d (%.0f%% won)" % (played, won, 100.0 * won / played if played else 0.0)
 
     def table(self):
         locations = sorted({loc for loc, _ in self.stages})
@@ -106,6 +149,8 @@ def main():
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--frames", type=int, default=60 * 120)
     parser.add_argument("--binary", default=os.path.join(root, "build", "bin", "zesto-run"))
+    parser.add_argument("--levels", type=int, default=None, help="read each run up to its first start of this level")
+    parser.add_argument("--jobs", type=int, default=1, help="runs at once")
     parser.add_argument("--quiet", action="store_true", help="no line per run")
     parser.add_argument("--by-stage", action="store_true", help="also the share won of each stage template")
     args = parser.parse_args()
@@ -113,26 +158,41 @@ def main():
         print("no %s: build it first (make build)" % args.binary, file=sys.stderr)
         return 2
 
+    def run(seed):
+        with tempfile.TemporaryDirectory(prefix="zesto-win-rate-") as data:
+            return seed, subprocess.run([args.binary, "--headless", "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
+                                         "--data-dir", data, "--log-level", "info"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
     played = won = lost = 0
     tally = Tally()
-    for seed in range(args.first_seed, args.first_seed + args.runs):
-        with tempfile.TemporaryDirectory(prefix="zesto-win-rate-") as data:
-            result = subprocess.run([args.binary, "--autoplay", "--seed", str(seed), "--frames", str(args.frames),
-                                     "--data-dir", data, "--log-level", "info"],
-                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        match = ACCOUNT.search(result.stdout)
-        if result.returncode != 0 or not match:
+    seeds = range(args.first_seed, args.first_seed + args.runs)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        results = list(pool.map(run, seeds))
+    for seed, result in results:
+        if result.returncode != 0 or not ACCOUNT.search(result.stdout):
             print("seed %d: the run failed (exit %d)" % (seed, result.returncode), file=sys.stderr)
             return 1
-        tally.read(result.stdout.splitlines())
-        p, w, l = (int(g) for g in match.groups())
+        lines = result.stdout.splitlines()
+        tally.read(lines, seed, args.levels)
+        p = w = l = 0
+        for line in lines:
+            m = START.search(line)
+            if m and args.levels is not None and int(m.group(1)) >= args.levels:
+                break
+            p += 1 if m else 0
+            w += 1 if LEVEL_WON.search(line) else 0
+            l += 1 if LEVEL_LOST.search(line) else 0
         played, won, lost = played + p, won + w, lost + l
         if not args.quiet:
             print("seed %d: played %d, won %d, lost %d" % (seed, p, w, l))
     share = 100.0 * won / played if played else 0.0
     print("total: played %d, won %d, lost %d (%.0f%% won)" % (played, won, lost, share))
-    fp, fw = tally.first
-    print("first %d levels: played %d, won %d (%.0f%% won)" % (FIRST_LEVELS, fp, fw, 100.0 * fw / fp if fp else 0.0))
+    print("first %d levels: %s" % (FIRST_LEVELS, tally.share(tally.first)))
+    print("levels from %d on: %s" % (LATER_LEVELS, tally.share(tally.later)))
+    worst = sorted(tally.streaks, reverse=True)[:5]
+    print("longest runs of losses before a win: " + ", ".join("%d (seed %d, level %d %s)" % w for w in worst))
+    print("keys taken %d, key chests opened %d, challenge levels %s" % (tally.keys, tally.chests, tally.share(tally.challenges)))
     print("stages won by location and difficulty (won/attempted):")
     print(tally.table())
     if args.by_stage:

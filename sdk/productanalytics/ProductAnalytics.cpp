@@ -156,8 +156,12 @@ void ProductAnalytics::DropOverflow() {
     const size_t limit = static_cast<size_t>(settings_.maxQueuedEvents);
     if (queue_.size() <= limit) return;
     const size_t excess = queue_.size() - limit;
-    engine::Log::Error("Product analytics: {} events wait to be sent, more than {}; the {} oldest are dropped",
-                       queue_.size(), limit, excess);
+    dropped_ += excess;
+    if (droppedLog_.Next()) {
+        engine::Log::Error("Product analytics: {} events wait to be sent, more than {}; the {} oldest are dropped "
+                           "({} dropped so far in this run)",
+                           queue_.size(), limit, excess, dropped_);
+    }
     // The batch in flight is at the front; its answer removes by sequence, so dropping is safe.
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(excess));
     dirty_ = true;

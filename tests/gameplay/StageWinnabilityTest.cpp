@@ -22,7 +22,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -299,5 +303,59 @@ TEST_P(ChallengeWinnabilityTest, EveryStageOfEveryChallengeLevelIsWonByASequence
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ChallengeWinnabilityTest, ::testing::Values(0, 1, 2, 3));
+
+// Not part of the suite: tools/tune_stages.py runs it to measure how often a casual thumb wins
+// each shipped stage. Each stage is played as the scripted player plays it: try k takes drag k of
+// the search (a won drag is kept), the thumb wobbles, and the player waits a random moment before
+// the drag. STAGE_SWEEP_TRIALS sets the tries per stage, STAGE_SWEEP_ONLY a comma-separated list
+// of path parts to measure.
+class StageSweep : public StageSearch {};
+
+TEST_F(StageSweep, DISABLED_SharesWonByACasualThumb) {
+    const char* trialsText = std::getenv("STAGE_SWEEP_TRIALS");
+    const int trials = trialsText ? std::max(1, std::atoi(trialsText)) : 30;
+    std::vector<std::string> only;
+    if (const char* list = std::getenv("STAGE_SWEEP_ONLY")) {
+        std::string all(list);
+        for (size_t start = 0; start <= all.size();) {
+            const size_t end = std::min(all.find(',', start), all.size());
+            if (end > start) only.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    std::mt19937 random(5);
+    ScriptedPlayer thumb(*eventSystem, 3, 6.f);
+    for (StageType location : kLocations) {
+        for (const auto& path : GoalStages(location)) {
+            if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& part) {
+                    return path.find(part) != std::string::npos;
+                }))
+                continue;
+            const Stage* stage = Prototype(path);
+            ASSERT_NE(stage, nullptr) << path;
+            const auto drags = DragsToward(*stage, stage->footballGoals.front()->GetTransform().Position());
+            int attempt = 0, won = 0, streak = 0, worst = 0;
+            for (int t = 0; t < trials; ++t) {
+                Setup s = Build(path, false, 5 + static_cast<int>(random() % 60));
+                bool scored = false;
+                auto goal = FootballGoal::OnAnnouncerGoal.Subscribe([&] { scored = true; });
+                auto kick = BezieControll::OnShot.Subscribe([&](bool isAvailable, const BezieCurve& curve) {
+                    if (isAvailable) s.ball->Shot(curve);
+                });
+                thumb.Play(engine, drags[static_cast<size_t>(attempt) % drags.size()]);
+                for (int frame = 0; frame < 60 * 4 && !scored; ++frame) engine.Step(1.f / 60.f);
+                TearDownStage(s);
+                if (scored) {
+                    ++won;
+                    streak = 0;
+                } else {
+                    ++attempt;
+                    worst = std::max(worst, ++streak);
+                }
+            }
+            std::printf("sweep %s %d %d %d\n", path.c_str(), won, trials, worst);
+        }
+    }
+}
 
 }  // namespace

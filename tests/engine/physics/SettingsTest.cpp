@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -37,6 +38,41 @@ TEST(PhysicsSettingsTest, SectionSetsGravityLayersAndMatrix) {
     const auto fallback = PhysicsSettings::FromJson(nlohmann::json::parse(R"({"gravity": "down"})"), "Settings.json");
     EXPECT_EQ(fallback.gravity, glm::vec3(0.f, -9.81f, 0.f));
     EXPECT_TRUE(badLog->Contains(LogLevel::Error, "gravity"));
+}
+
+// The default material: read from the section when it can be used, else the built-in one (0.6
+// friction, no bounce, average) with an error naming the file.
+TEST(PhysicsSettingsTest, TheDefaultMaterialComesFromTheSectionWhenItCanBeUsed) {
+    struct Case {
+        const char* section;
+        bool used;
+    } cases[] = {
+        {R"({"defaultMaterial": {"dynamicFriction": 0.3, "staticFriction": 0.4, "bounciness": 0.2, "bounceCombine": "Maximum"}})", true},
+        {R"({"defaultMaterial": {"bounciness": 2}})", false},
+        {R"({"defaultMaterial": {"frictionCombine": "Sometimes"}})", false},
+        {R"({"defaultMaterial": "Materials/Default"})", false},
+        {R"({})", false},
+    };
+    for (const Case& c : cases) {
+        ScopedLogCapture log;
+        const auto settings = PhysicsSettings::FromJson(nlohmann::json::parse(c.section), "Settings.json");
+        ASSERT_NE(settings.defaultMaterial, nullptr) << c.section;
+        const PhysicsMaterial& material = *settings.defaultMaterial;
+        if (c.used) {
+            EXPECT_FLOAT_EQ(material.DynamicFriction(), 0.3f);
+            EXPECT_FLOAT_EQ(material.StaticFriction(), 0.4f);
+            EXPECT_FLOAT_EQ(material.Bounciness(), 0.2f);
+            EXPECT_EQ(material.BounceCombine(), PhysicsMaterialCombine::Maximum);
+            EXPECT_EQ(material.FrictionCombine(), PhysicsMaterialCombine::Average);
+            EXPECT_EQ(log->Count(LogLevel::Error), 0u);
+        } else {
+            EXPECT_FLOAT_EQ(material.DynamicFriction(), 0.6f) << c.section;
+            EXPECT_FLOAT_EQ(material.Bounciness(), 0.f) << c.section;
+            EXPECT_EQ(material.BounceCombine(), PhysicsMaterialCombine::Average) << c.section;
+            const bool saysSo = log->Contains(LogLevel::Error, "Settings.json");
+            EXPECT_EQ(saysSo, std::string(c.section) != "{}") << c.section;
+        }
+    }
 }
 
 // The shipped settings load without an error.

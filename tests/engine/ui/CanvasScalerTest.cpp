@@ -71,8 +71,11 @@ TEST(CanvasScalerModes, ExpandFitsTheReferenceAndShrinkCoversTheScreen) {
         const float f = CanvasScaler::ScaleFactorFor(c.screen, reference, 0.f, c.mode);
         EXPECT_NEAR(f, c.factor, 1e-5f) << c.screen.x << "x" << c.screen.y;
         const glm::vec2 canvas = c.screen / f;
-        if (c.mode == Mode::Expand) EXPECT_TRUE(canvas.x >= reference.x - 1e-2f && canvas.y >= reference.y - 1e-2f);
-        else EXPECT_TRUE(canvas.x <= reference.x + 1e-2f && canvas.y <= reference.y + 1e-2f);
+        if (c.mode == Mode::Expand) {
+            EXPECT_TRUE(canvas.x >= reference.x - 1e-2f && canvas.y >= reference.y - 1e-2f);
+        } else {
+            EXPECT_TRUE(canvas.x <= reference.x + 1e-2f && canvas.y <= reference.y + 1e-2f);
+        }
     }
 }
 

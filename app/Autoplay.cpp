@@ -94,6 +94,8 @@ constexpr int kKeyTries = 2;
 constexpr int kKeyAim = 1000;
 // The count of drags on a stage whatever they aimed at.
 constexpr int kAllAims = -2;
+// Bonus levels are told apart from the level of the same number by this offset.
+constexpr int kBonusLevelKey = 1000000;
 // Losses of one challenge in a row after which the player closes it and plays on.
 constexpr int kChallengeTries = 6;
 
@@ -461,7 +463,8 @@ void Autoplay::OnLevelCreated() {
     levelNumber_ = CompletedLevels(levelsWon_);
     const LevelType previous = levelType_;
     levelType_ = manager_ ? manager_->CurrentLevelType() : LevelType::Game;
-    levelKey_ = levelNumber_;
+    // A bonus level keeps the number of the level after it: its drags are its own.
+    levelKey_ = levelType_ == LevelType::Bonus ? kBonusLevelKey + levelNumber_ : levelNumber_;
     ++levelsPlayed_;
     Say(fmt::format("level {} ({}) with {} stages", levelNumber_, NameOf(levelType_),
                     manager_ ? manager_->CurrentStagesCount() : 0));
@@ -511,6 +514,20 @@ void Autoplay::Aim() {
     if (const UiManager* ui = UiManager::Instance(); ui && sceneBuildsLevels_) {
         const BaseScreen* screen = ui->CurrentScreen();
         if (!screen || screen->IsHiding() || screen->GetScreenType() != ui->RequestedScreen()) return;
+        // An end or lose screen over a level that is up already (one came late): it is answered
+        // first, as the player cannot shoot through it.
+        switch (screen->GetScreenType()) {
+            case ScreenType::End:
+            case ScreenType::BonusEnd:
+            case ScreenType::ChallengeEnd:
+            case ScreenType::Dead:
+            case ScreenType::Restart:
+                Say(fmt::format("screen {} over level {}", ScreenTypeName(screen->GetScreenType()), levelNumber_));
+                phase_ = Phase::LevelOver;
+                waitFrames_ = kFramesBeforeTap;
+                return;
+            default: break;
+        }
     }
     // Once per run, when the skip button is offered after a restart, the player takes it.
     if (const UiManager* ui = UiManager::Instance(); ui && skips_ == 0 && ui->skipButton &&
@@ -600,10 +617,17 @@ Autoplay::AimPoint Autoplay::AimFor(const Stage& stage, int attempt) const {
 bool Autoplay::TryChallenge() {
     UiManager* ui = UiManager::Instance();
     auto* menu = ui ? dynamic_cast<MenuScreen*>(ui->CurrentScreen()) : nullptr;
+    if (menu != seenMenu_) {
+        seenMenu_ = menu;
+        menuFrames_ = 0;
+    }
     // Once after each won level: a challenge, won or not, is followed by a level of the run.
     if (!menu || challengeTapped_ || levelType_ == LevelType::Challenge) return false;
     engine::ui::Button* button = menu->challengeButton.Get();
     if (!button || !button->GetGameObject().ActiveInHierarchy()) return false;
+    // A player looks at a menu that has just come in before tapping on it (and does not shoot
+    // meanwhile).
+    if (++menuFrames_ < kFramesBeforeTap) return true;
     if (!TapButton(button, "challenge")) return false;
     challengeTapped_ = true;
     waitFrames_ = kFramesBeforeTap;

@@ -90,7 +90,7 @@ private:
     };
     AimPoint AimFor(const Stage& stage, int attempt) const;
     // On the menu: taps the challenge button when it shows, once after each won level. True
-    // when tapped.
+    // when tapped, or while the player looks at the menu before tapping.
     bool TryChallenge();
     // During a challenge lost this many times in a row, the player closes it from the game screen.
     bool TryGiveUpChallenge();
@@ -127,6 +127,8 @@ private:
     };
     std::map<ChallengeType, ChallengeTally> challenges_;
     ChallengeType challengeType_ = ChallengeType::None;
+    const void* seenMenu_ = nullptr;  // the menu screen last looked at, and for how many frames
+    int menuFrames_ = 0;
     bool challengeTapped_ = false;  // the menu's challenge button was tapped since the last won level
     int challengeLosses_ = 0;
     int humansStanding_ = 0;  // marked opponents standing when the last drag was made  // losses of the challenge in play since it was started from the menu

@@ -8,6 +8,7 @@
 #include "gameplay/BonusStage.h"
 #include "gameplay/Coin.h"
 #include "gameplay/Stage.h"
+#include "gameplay/map/MapStage.h"
 #include "support/TempContentRoot.h"
 
 #include <limits>
@@ -51,6 +52,9 @@ TEST_F(ContentRangeTest, ANumberOutOfRangeIsWarnedWithItsSourceAndASafeValuePlay
          "Coin 'TakingCoin' field 'addedCoinsCount': -1000000 is outside 0 to 1000"},
         {"NoPlace", "Stage", R"({"stageType": 99})", location, 0, "Stage 'NoPlace' field 'stageType': 99"},
         {"Moon", "Stage", R"({"stageType": 5, "stageComplexityType": 3})", location, 5, nullptr},
+        {"MapNoPlace", "MapStage", R"({"stageType": -2})",
+         [](const GameObject& o) { return static_cast<int>(o.GetComponent<MapStage>()->StageType()); }, 0,
+         "Map stage 'MapNoPlace' field 'stageType': -2"},
         {"NoDifficulty", "Stage", R"({"stageComplexityType": -7})", difficulty, 1,
          "Stage 'NoDifficulty' field 'stageComplexityType': -7"},
         {"BonusOverpaid", "BonusStage", R"({"coinsCountForGoal": 5000000})",

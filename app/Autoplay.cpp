@@ -30,6 +30,9 @@
 #include "gameplay/Level.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Stage.h"
+#include "services/consent/CustomToggle.h"
+#include "services/consent/GdprInterfaceView.h"
+#include "services/consent/GdprRoot.h"
 #include "ui/core/TouchManager.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/popups/BasePopup.h"
@@ -334,6 +337,31 @@ std::string Autoplay::Account() const {
         "streak {}",
         levelsPlayed_, levelsWon_, levelsLost_, keysTaken_, chestsOpened_, played, fmt::join(kinds, ", "),
         longestLosingStreak_);
+}
+
+bool Autoplay::AnswerConsent() {
+    const GDPR::GdprRoot* root = GDPR::GdprRoot::Instance();
+    GDPR::GdprInterfaceView* dialog = root ? root->DialogView() : nullptr;
+    if (!dialog || dialog->GetGameObject().IsDestroyRequested() || !dialog->GetGameObject().ActiveInHierarchy()) {
+        consentFrames_ = 0;
+        return false;
+    }
+    if (consentFrames_ == 0) Say("consent: the dialog asks");
+    if (++consentFrames_ % kFramesBeforeTap != 0) return true;
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (!events) {
+        Say("consent: no event system takes the tap");
+        return true;
+    }
+    GDPR::CustomToggle* toggle = dialog->acceptPrivacyPolicy.Get();
+    if (toggle && !toggle->IsOn()) {
+        Say(events->Click(toggle->GetGameObject()) ? "consent: accept switched on" : "consent: the tap on the switch missed");
+        return true;
+    }
+    engine::ui::Button* confirm = dialog->confirmButton.Get();
+    if (confirm && confirm->IsInteractable() && events->Click(confirm->GetGameObject())) Say("consent: accepted");
+    else Say("consent: the tap on confirm missed");
+    return true;
 }
 
 bool Autoplay::SetUpRig() {
@@ -734,6 +762,7 @@ void Autoplay::Tick() {
     SaySounds();
     switch (phase_) {
         case Phase::WaitingForGame:
+            if (AnswerConsent()) return;
             if (++waitFrames_ < kFramesBeforeFirstLevel) return;
             if (!SetUpRig()) {
                 waitFrames_ = 0;

@@ -64,6 +64,9 @@ private:
     enum class Phase { WaitingForGame, Starting, Aiming, Dragging, LevelOver };
 
     bool SetUpRig();
+    // While the loading asks for consent: switches the accept toggle on, then confirms. True
+    // while the dialog is up.
+    bool AnswerConsent();
     void StartLevel();
     void Aim();
     // Between levels: answers the screen or popup that waits for the player.
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<ScriptedPlayer> player_;
     Phase phase_ = Phase::WaitingForGame;
     int waitFrames_ = 0;
+    int consentFrames_ = 0;
     int holdFrames_ = -1;  // frames still to hold the ball before the next drag; -1: not yet chosen
     int levelsPlayed_ = 0;
     int levelsWon_ = 0;

@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/ContentFolder.h"
 #include "app/GameStartup.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 
 #include "engine/core/Log.h"
@@ -69,6 +70,8 @@ protected:
     ContentDirRunTest() : folder_("zesto-content-dir") {
         fs::copy(ZESTO_CONTENT_DIR, folder_.Path() / "content", fs::copy_options::recursive);
         engine::Content::SetRoot("");
+        // A player who accepted the consent before: the loading goes on to the scene switch.
+        testsupport::SaveAcceptedConsent(folder_.Path() / "data");
     }
     ~ContentDirRunTest() override {
         engine::Resources::UnloadAll();

@@ -170,7 +170,7 @@ def daily_tile(i):
         "dailyReward": "Rewards/DailyReward", "collectEffectTransform": b + "/Coins", "skinEffectTransform": b + "/Human",
         "collectSkinTime": 2, "coinAnimationInfo": coin_flight(b + "/Coins")}}, image("UI/Sprites/DayPlate")], [
         node("Selected", [rect((300, 340)), image("UI/Sprites/DaySelected")]),
-        node("Day", [rect((250, 56), (0, 120)), text("DAY 1", 40, wrap=False)]),
+        node("Day", [rect((240, 52), (0, 108)), text("DAY 1", 40, wrap=False)]),
         node("Completed", [rect((120, 120), (0, -40)), image("UI/Sprites/Check")]),
         node("Ball", [rect((200, 200))], [node("Icon", [rect((200, 200)), image("")])], active=False),
         node("Human", [rect((200, 200))], [node("Icon", [rect((200, 200)), image("")])], active=False),
@@ -312,7 +312,7 @@ def shop_window():
             node("Category", [rect((600, 80), (0, 170)), image("UI/Sprites/CategoryPlate")], [node("Label", [rect((560, 70)), text("", 48, wrap=False)])]),
             # The page dots sit between the tiles and the buttons.
             {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]},
-                                                                              "#Dots:RectTransform": {"anchoredPosition": [0, -495]}}},
+                                                                              "#Dots:RectTransform": {"anchoredPosition": [0, -475]}}},
             plain_button("BuyCoins", "+COINS", (-220, bottom), ads=True),
             plain_button("CoinsUnlock", "UNLOCK", (220, bottom)),
             plain_button("AdUnlock", "RANDOM", (0, bottom), ads=True),
@@ -329,11 +329,12 @@ def shop_window():
 
 
 def shop_panel():
-    # One page: nine tiles of 280 in rows of three, 20 apart.
+    # One page: nine tiles of 270 in rows of three, 20 apart, leaving room below for the page dots
+    # inside the pager's mask.
     return node("ShopPanel", [rect((900, 900)), {"type": "ShopPanel", "fields": {
         "elementTemplate": "UI/Shop/ShopListElement", "elementsParentTransform": "#Tiles", "maxElementsCount": 9}}], [
         node("Tiles", [rect((900, 900)), {"type": "GridLayoutGroup", "fields": {
-            "cellSize": [280, 280], "spacing": 20, "constraintCount": 3, "paddingLeft": 10, "paddingTop": 10}}])])
+            "cellSize": [270, 270], "spacing": 20, "constraintCount": 3, "paddingLeft": 25, "paddingTop": 20}}])])
 
 
 def write(folder, name, tree):

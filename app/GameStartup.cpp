@@ -83,21 +83,7 @@ bool IsMenuUp() {
 
 }  // namespace
 
-bool PrepareGame(const AppOptions& options) {
-    engine::Log::SetLevel(engine::Log::ParseLevel(options.logLevel));
-    // A content root set before the game is prepared (a test's own folder) stands unless the
-    // command line names one.
-    if (!options.contentDir.empty() || engine::Content::Root() == ZESTO_CONTENT_DIR) {
-        const auto content = ContentFolder::Choose(options.contentDir, ContentFolder::ProgramFile());
-        if (!content) return false;
-        engine::Content::SetRoot(*content);
-    }
-    if (!options.dataDir.empty()) engine::Application::SetDataDirectory(options.dataDir);
-    const std::filesystem::path prefsFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "prefs.db";
-    engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(prefsFile.string()));
-    if (options.seed) engine::Random::InitState(*options.seed);
-    engine::Application::SetDevelopmentBuild(BuiltForDevelopment());
-
+void RegisterGameTypes() {
     engine::ui::RegisterUiTypes();
     engine::anim::RegisterAnimTypes();
     engine::RegisterRenderTypes();
@@ -113,6 +99,24 @@ bool PrepareGame(const AppOptions& options) {
     RegisterShopTypes();
     UIPanels::Register();
     RegisterMenuTypes();
+}
+
+bool PrepareGame(const AppOptions& options) {
+    engine::Log::SetLevel(engine::Log::ParseLevel(options.logLevel));
+    // A content root set before the game is prepared (a test's own folder) stands unless the
+    // command line names one.
+    if (!options.contentDir.empty() || engine::Content::Root() == ZESTO_CONTENT_DIR) {
+        const auto content = ContentFolder::Choose(options.contentDir, ContentFolder::ProgramFile());
+        if (!content) return false;
+        engine::Content::SetRoot(*content);
+    }
+    if (!options.dataDir.empty()) engine::Application::SetDataDirectory(options.dataDir);
+    const std::filesystem::path prefsFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "prefs.db";
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(prefsFile.string()));
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine::Application::SetDevelopmentBuild(BuiltForDevelopment());
+
+    RegisterGameTypes();
 
     engine::ProjectSettings::Load();
     if (!engine::SceneLoader::Install()) {

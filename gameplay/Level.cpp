@@ -268,6 +268,12 @@ void Level::OnStageCompletedByStage(Stage* stage) {
         engine::Log::Warning("{}: a stage that is not part of the level completed; ignored", Name());
         return;
     }
+    // A ball that goes on into a goal after the level was lost (out of bounds, or stopped) wins
+    // nothing: the lose screen is already up, and only a revive gives the level back.
+    if (isLevelLost) {
+        engine::Log::Debug("{}: a goal after the level was lost; ignored", Name());
+        return;
+    }
     const int index = static_cast<int>(found - currentStages.begin());
     const int last = static_cast<int>(currentStages.size()) - 1;
     stageIndex = std::min(index + 1, last);

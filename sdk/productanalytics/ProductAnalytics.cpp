@@ -107,7 +107,8 @@ void ProductAnalytics::LogEvent(const std::string& name, Properties properties) 
     nlohmann::json eventProperties = nlohmann::json::object();
     nlohmann::json later = nlohmann::json::array();
     for (const auto& [key, value] : properties) {
-        const bool isDeferred = std::any_of(deferred_.begin(), deferred_.end(), [&](const auto& d) { return d.first == key; });
+        const std::string& propertyName = key;  // a binding cannot be captured by clang before 16
+        const bool isDeferred = std::any_of(deferred_.begin(), deferred_.end(), [&](const auto& d) { return d.first == propertyName; });
         if (isDeferred) {
             later.push_back(key);
         } else {

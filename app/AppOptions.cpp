@@ -34,11 +34,12 @@ bool BuiltForDevelopment() {
 
 std::string Usage() {
     std::string usage =
-        "usage: zesto-run [--data-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
+        "usage: zesto-run [--data-dir DIR] [--content-dir DIR] [--headless] [--window WxH] [--realtime] [--screenshot PATH --frames N]\n"
         "                 [--frames N] [--seed N] [--log-level LEVEL] [--autoplay [--levels N]] [--start-scene NAME]";
     if (BuiltForDevelopment()) usage += " [--dev-screen] [--show NAME]";
     usage += "\n"
            "  --data-dir DIR     where preferences and caches live\n"
+           "  --content-dir DIR  the game's content folder (default: the content/ beside the program)\n"
            "  --headless         run without a window (the default when no display is there)\n"
            "  --window WxH       the window's size in pixels (default 540x960)\n"
            "  --realtime         pace a headless run by the real clock, as a window is\n"
@@ -125,6 +126,14 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.dataDir = std::string(*v);
+        } else if (arg == "--content-dir") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                std::fprintf(stderr, "zesto-run: --content-dir needs a folder\n");
+                return std::nullopt;
+            }
+            options.contentDir = std::string(*v);
         } else if (arg == "--frames") {
             auto v = value(arg);
             int n = 0;

@@ -8,6 +8,7 @@ namespace app {
 
 struct AppOptions {
     std::string dataDir;  // empty: the default under the user's data folder
+    std::string contentDir;  // empty: the content beside the program (see ContentFolder)
     // A window opens when a display is there and this is off (the command line turns it off
     // unless --headless is given); programs that start the game themselves run headless.
     bool headless = true;

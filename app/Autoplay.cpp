@@ -30,6 +30,9 @@
 #include "gameplay/Level.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/Stage.h"
+#include "services/consent/CustomToggle.h"
+#include "services/consent/GdprInterfaceView.h"
+#include "services/consent/GdprRoot.h"
 #include "ui/core/TouchManager.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/popups/BasePopup.h"
@@ -91,6 +94,8 @@ constexpr int kKeyTries = 2;
 constexpr int kKeyAim = 1000;
 // The count of drags on a stage whatever they aimed at.
 constexpr int kAllAims = -2;
+// Bonus levels are told apart from the level of the same number by this offset.
+constexpr int kBonusLevelKey = 1000000;
 // Losses of one challenge in a row after which the player closes it and plays on.
 constexpr int kChallengeTries = 6;
 
@@ -334,6 +339,31 @@ std::string Autoplay::Account() const {
         longestLosingStreak_);
 }
 
+bool Autoplay::AnswerConsent() {
+    const GDPR::GdprRoot* root = GDPR::GdprRoot::Instance();
+    GDPR::GdprInterfaceView* dialog = root ? root->DialogView() : nullptr;
+    if (!dialog || dialog->GetGameObject().IsDestroyRequested() || !dialog->GetGameObject().ActiveInHierarchy()) {
+        consentFrames_ = 0;
+        return false;
+    }
+    if (consentFrames_ == 0) Say("consent: the dialog asks");
+    if (++consentFrames_ % kFramesBeforeTap != 0) return true;
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (!events) {
+        Say("consent: no event system takes the tap");
+        return true;
+    }
+    GDPR::CustomToggle* toggle = dialog->acceptPrivacyPolicy.Get();
+    if (toggle && !toggle->IsOn()) {
+        Say(events->Click(toggle->GetGameObject()) ? "consent: accept switched on" : "consent: the tap on the switch missed");
+        return true;
+    }
+    engine::ui::Button* confirm = dialog->confirmButton.Get();
+    if (confirm && confirm->IsInteractable() && events->Click(confirm->GetGameObject())) Say("consent: accepted");
+    else Say("consent: the tap on confirm missed");
+    return true;
+}
+
 bool Autoplay::SetUpRig() {
     if (!StatisticsManager::Instance()) return false;  // the game scene is not up yet
     manager_ = LevelManager::Instance();
@@ -433,7 +463,8 @@ void Autoplay::OnLevelCreated() {
     levelNumber_ = CompletedLevels(levelsWon_);
     const LevelType previous = levelType_;
     levelType_ = manager_ ? manager_->CurrentLevelType() : LevelType::Game;
-    levelKey_ = levelNumber_;
+    // A bonus level keeps the number of the level after it: its drags are its own.
+    levelKey_ = levelType_ == LevelType::Bonus ? kBonusLevelKey + levelNumber_ : levelNumber_;
     ++levelsPlayed_;
     Say(fmt::format("level {} ({}) with {} stages", levelNumber_, NameOf(levelType_),
                     manager_ ? manager_->CurrentStagesCount() : 0));
@@ -483,6 +514,20 @@ void Autoplay::Aim() {
     if (const UiManager* ui = UiManager::Instance(); ui && sceneBuildsLevels_) {
         const BaseScreen* screen = ui->CurrentScreen();
         if (!screen || screen->IsHiding() || screen->GetScreenType() != ui->RequestedScreen()) return;
+        // An end or lose screen over a level that is up already (one came late): it is answered
+        // first, as the player cannot shoot through it.
+        switch (screen->GetScreenType()) {
+            case ScreenType::End:
+            case ScreenType::BonusEnd:
+            case ScreenType::ChallengeEnd:
+            case ScreenType::Dead:
+            case ScreenType::Restart:
+                Say(fmt::format("screen {} over level {}", ScreenTypeName(screen->GetScreenType()), levelNumber_));
+                phase_ = Phase::LevelOver;
+                waitFrames_ = kFramesBeforeTap;
+                return;
+            default: break;
+        }
     }
     // Once per run, when the skip button is offered after a restart, the player takes it.
     if (const UiManager* ui = UiManager::Instance(); ui && skips_ == 0 && ui->skipButton &&
@@ -572,10 +617,17 @@ Autoplay::AimPoint Autoplay::AimFor(const Stage& stage, int attempt) const {
 bool Autoplay::TryChallenge() {
     UiManager* ui = UiManager::Instance();
     auto* menu = ui ? dynamic_cast<MenuScreen*>(ui->CurrentScreen()) : nullptr;
+    if (menu != seenMenu_) {
+        seenMenu_ = menu;
+        menuFrames_ = 0;
+    }
     // Once after each won level: a challenge, won or not, is followed by a level of the run.
     if (!menu || challengeTapped_ || levelType_ == LevelType::Challenge) return false;
     engine::ui::Button* button = menu->challengeButton.Get();
     if (!button || !button->GetGameObject().ActiveInHierarchy()) return false;
+    // A player looks at a menu that has just come in before tapping on it (and does not shoot
+    // meanwhile).
+    if (++menuFrames_ < kFramesBeforeTap) return true;
     if (!TapButton(button, "challenge")) return false;
     challengeTapped_ = true;
     waitFrames_ = kFramesBeforeTap;
@@ -710,6 +762,7 @@ void Autoplay::Tick() {
     SaySounds();
     switch (phase_) {
         case Phase::WaitingForGame:
+            if (AnswerConsent()) return;
             if (++waitFrames_ < kFramesBeforeFirstLevel) return;
             if (!SetUpRig()) {
                 waitFrames_ = 0;

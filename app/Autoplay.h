@@ -64,6 +64,9 @@ private:
     enum class Phase { WaitingForGame, Starting, Aiming, Dragging, LevelOver };
 
     bool SetUpRig();
+    // While the loading asks for consent: switches the accept toggle on, then confirms. True
+    // while the dialog is up.
+    bool AnswerConsent();
     void StartLevel();
     void Aim();
     // Between levels: answers the screen or popup that waits for the player.
@@ -87,7 +90,7 @@ private:
     };
     AimPoint AimFor(const Stage& stage, int attempt) const;
     // On the menu: taps the challenge button when it shows, once after each won level. True
-    // when tapped.
+    // when tapped, or while the player looks at the menu before tapping.
     bool TryChallenge();
     // During a challenge lost this many times in a row, the player closes it from the game screen.
     bool TryGiveUpChallenge();
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<ScriptedPlayer> player_;
     Phase phase_ = Phase::WaitingForGame;
     int waitFrames_ = 0;
+    int consentFrames_ = 0;
     int holdFrames_ = -1;  // frames still to hold the ball before the next drag; -1: not yet chosen
     int levelsPlayed_ = 0;
     int levelsWon_ = 0;
@@ -123,6 +127,8 @@ private:
     };
     std::map<ChallengeType, ChallengeTally> challenges_;
     ChallengeType challengeType_ = ChallengeType::None;
+    const void* seenMenu_ = nullptr;  // the menu screen last looked at, and for how many frames
+    int menuFrames_ = 0;
     bool challengeTapped_ = false;  // the menu's challenge button was tapped since the last won level
     int challengeLosses_ = 0;
     int humansStanding_ = 0;  // marked opponents standing when the last drag was made  // losses of the challenge in play since it was started from the menu

@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/Autoplay.h"
+#include "app/ContentFolder.h"
 #include "app/ShowOnStart.h"
 #include "app/StartScenes.h"
 
@@ -15,6 +16,7 @@
 #include "engine/physics/BulletPhysicsWorld.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Content.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SdlWindow.h"
@@ -50,6 +52,7 @@
 #include <vector>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <filesystem>
 #include <fmt/format.h>
@@ -64,6 +67,14 @@ void OnSignal(int) { stopRequested = true; }
 constexpr float kFrameTime = 1.f / 60.f;
 constexpr int kDefaultHeadlessFrames = 600;
 
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
 bool IsMenuUp() {
     const UiManager* screens = UiManager::Instance();
     const BaseScreen* current = screens ? screens->CurrentScreen() : nullptr;
@@ -72,14 +83,7 @@ bool IsMenuUp() {
 
 }  // namespace
 
-bool PrepareGame(const AppOptions& options) {
-    engine::Log::SetLevel(engine::Log::ParseLevel(options.logLevel));
-    if (!options.dataDir.empty()) engine::Application::SetDataDirectory(options.dataDir);
-    const std::filesystem::path prefsFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "prefs.db";
-    engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(prefsFile.string()));
-    if (options.seed) engine::Random::InitState(*options.seed);
-    engine::Application::SetDevelopmentBuild(BuiltForDevelopment());
-
+void RegisterGameTypes() {
     engine::ui::RegisterUiTypes();
     engine::anim::RegisterAnimTypes();
     engine::RegisterRenderTypes();
@@ -95,6 +99,24 @@ bool PrepareGame(const AppOptions& options) {
     RegisterShopTypes();
     UIPanels::Register();
     RegisterMenuTypes();
+}
+
+bool PrepareGame(const AppOptions& options) {
+    engine::Log::SetLevel(engine::Log::ParseLevel(options.logLevel));
+    // A content root set before the game is prepared (a test's own folder) stands unless the
+    // command line names one.
+    if (!options.contentDir.empty() || engine::Content::Root() == ZESTO_CONTENT_DIR) {
+        const auto content = ContentFolder::Choose(options.contentDir, ContentFolder::ProgramFile());
+        if (!content) return false;
+        engine::Content::SetRoot(*content);
+    }
+    if (!options.dataDir.empty()) engine::Application::SetDataDirectory(options.dataDir);
+    const std::filesystem::path prefsFile = std::filesystem::path(engine::Application::PersistentDataPath()) / "prefs.db";
+    engine::PlayerPrefs::SetBackend(std::make_shared<engine::SqlitePreferences>(prefsFile.string()));
+    if (options.seed) engine::Random::InitState(*options.seed);
+    engine::Application::SetDevelopmentBuild(BuiltForDevelopment());
+
+    RegisterGameTypes();
 
     engine::ProjectSettings::Load();
     if (!engine::SceneLoader::Install()) {
@@ -170,7 +192,10 @@ int RunGame(const AppOptions& options) {
 
     std::unique_ptr<engine::SdlWindow> window;
     std::shared_ptr<engine::render::GlRenderer> renderer;
-    if (!options.headless) {
+    // Without a display a window would open on a driver that shows nothing.
+    const bool noDisplay = !options.headless && !HasDisplay();
+    if (noDisplay) engine::Log::Warning("No display (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless");
+    if (!options.headless && !noDisplay) {
         engine::SdlWindow::Options windowOptions;
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
@@ -241,6 +266,9 @@ int RunGame(const AppOptions& options) {
                 std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameLength));
         }
         if (stopRequested) engine::Log::Info("Stopped by a signal");
+        // Quit hooks run first (a reward's coins still in flight are paid), so the account tells
+        // what the next run finds.
+        engine.Quit();
         engine::Log::Info("{}", DescribeRun(ran, realtime ? engine::Time::UnscaledTime() : ran * double(kFrameTime)));
         const auto summary = times.Summarise();
         engine::Log::Info("Frame time{}: median {:.2f} ms, 99th percentile {:.2f} ms over {} frames",
@@ -263,7 +291,6 @@ int RunGame(const AppOptions& options) {
                 screenshotFailed = true;
             }
         }
-        engine.Quit();
     }
     renderer.reset();
     window.reset();

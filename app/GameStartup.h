@@ -12,6 +12,9 @@ namespace app {
 // registered types, project settings, the build list and the framework's start-up hooks.
 // Returns false when the run cannot start.
 bool PrepareGame(const AppOptions& options);
+// Every component and asset type of the engine, the framework and the game, by name, for the
+// template and asset loaders.
+void RegisterGameTypes();
 // The engine's back-ends for a game run: the Bullet physics world with the project's settings.
 engine::Engine::Options EngineOptions();
 // Loads the start scene (build index 0).

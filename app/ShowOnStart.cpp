@@ -2,6 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "gameplay/LevelManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "services/consent/CustomToggle.h"
+#include "services/consent/GdprInterfaceView.h"
 #include "services/consent/GdprRoot.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/popups/PopupManager.h"
@@ -61,6 +65,22 @@ std::string ShowOnStart::Names() {
 
 void ShowOnStart::Tick() {
     if (done_) return;
+    // A first start asks for consent before the game comes up: the dialog is the picture asked
+    // for, or a player in the way of it accepts, switch first, then the button.
+    if (GDPR::GdprRoot* root = GDPR::GdprRoot::Instance(); root && root->DialogView()) {
+        if (name_ == "Consent") {
+            done_ = true;
+            return;
+        }
+        GDPR::GdprInterfaceView* dialog = root->DialogView();
+        engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+        if (++consentFrames_ < kSettleFrames || !events) return;
+        if (dialog->acceptPrivacyPolicy && !dialog->acceptPrivacyPolicy->IsOn())
+            events->Click(dialog->acceptPrivacyPolicy->GetGameObject());
+        else if (dialog->confirmButton)
+            events->Click(dialog->confirmButton->GetGameObject());
+        return;
+    }
     if (!MenuStands()) {
         settle_ = 0;
         return;

@@ -6,7 +6,8 @@
 namespace app {
 
 // Development form: opens one screen or popup by name once the menu is up, so that a picture
-// of it can be taken (tools/tour.sh). The names are those of `Names()`.
+// of it can be taken (tools/tour.sh). The names are those of `Names()`. A consent dialog that a
+// first start shows is accepted on the way, as a player would, unless it is the one asked for.
 class ShowOnStart {
 public:
     static bool IsKnown(std::string_view name);
@@ -20,6 +21,7 @@ private:
     std::string name_;
     bool done_ = false;
     int settle_ = 0;
+    int consentFrames_ = 0;
 };
 
 }  // namespace app

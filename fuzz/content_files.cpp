@@ -1,25 +1,11 @@
 // A template and a settings asset, read from a content folder through the template loader and
 // the resource loader, with every component and asset type of the game registered.
 #include "FuzzInput.h"
-#include "engine/anim/AnimTypes.h"
+#include "app/GameStartup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
-#include "engine/di/RegisterDiTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Content.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "framework/FrameworkTypes.h"
-#include "game_data/GameDataTypes.h"
-#include "gameplay/GameplayTypes.h"
-#include "services/ServicesTypes.h"
-#include "ui/GameUiTypes.h"
-#include "ui/UIPanels.h"
-#include "ui/hud/HudTypes.h"
-#include "ui/menu/MenuTypes.h"
-#include "ui/shop/ShopTypes.h"
-#include "ui/splash/SplashTypes.h"
 
 #include <unistd.h>
 
@@ -41,21 +27,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
-    engine::ui::RegisterUiTypes();
-    engine::anim::RegisterAnimTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterPhysicsTypes();
-    engine::RegisterDiTypes();
-    Orvik::RegisterFrameworkTypes();
-    RegisterGameDataTypes();
-    RegisterGameplayTypes();
-    RegisterGameUiTypes();
-    RegisterServicesTypes();
-    RegisterSplashTypes();
-    RegisterHudTypes();
-    RegisterShopTypes();
-    UIPanels::Register();
-    RegisterMenuTypes();
+    app::RegisterGameTypes();
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("zesto-fuzz-content-" + std::to_string(getpid()));
     g_resources = root / "Resources";

@@ -9,10 +9,22 @@
 #include "gameplay/Coin.h"
 #include "gameplay/FootballGoal.h"
 
+#include "engine/data/RangeCheck.h"
+
+#include <fmt/format.h>
+
+namespace {
+// A goal on a bonus stage pays a few coins; more is a mistake in the content.
+constexpr int kMaxCoinsForGoal = 1000;
+}  // namespace
+
 void BonusStage::Fields(engine::FieldVisitor& v) {
     Stage::Fields(v);
     v.Field("shotsCount", shotsCount);
     v.Field("coinsCountForGoal", coinsCountForGoal);
+    coinsCountForGoal = engine::RangeCheck::Clamp(coinsCountForGoal, 0, kMaxCoinsForGoal, [this] {
+        return fmt::format("Bonus stage '{}' field 'coinsCountForGoal'", Name());
+    });
 }
 
 void BonusStage::Awake() {
@@ -40,13 +52,13 @@ void BonusStage::SetBall(Ball* ball) {
 void BonusStage::Coin_OnCoinCollected(Coin* coin) {
     if (!coin) return;
     const int value = coin->AddedCoinsCount();
-    addedCoinsFor1Time += value;
+    addedCoinsFor1Time = engine::RangeCheck::SaturatingAdd(addedCoinsFor1Time, value);
     CoinsCollected(value);
     RemoveCoin(coin);
 }
 
 void BonusStage::FootballGoals_OnGoal(const glm::vec3& position) {
-    OnBonusGoal.Raise(position, addedCoinsFor1Time + coinsCountForGoal);
+    OnBonusGoal.Raise(position, engine::RangeCheck::SaturatingAdd(addedCoinsFor1Time, coinsCountForGoal));
     addedCoinsFor1Time = 0;
     CoinsCollected(coinsCountForGoal);
     CheckStage();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/data/RangeCheck.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Instantiate.h"
 #include "engine/motion/TweenManager.h"
@@ -61,7 +62,7 @@ void Level::Awake() {
         [this](CameraState last, CameraState current) { OnCameraStateChanged(last, current); }));
     subscriptions.push_back(BonusStage::OnNeedResetLevel.Subscribe([this](Stage* stage) { OnNeedResetLevel(stage); }));
     subscriptions.push_back(ChallengeStage::OnNeedResetLevel.Subscribe([this](Stage* stage) { OnNeedResetLevel(stage); }));
-    subscriptions.push_back(Stage::OnCoinsCollected.Subscribe([this](int count) { rewardedCoinsCount += count; }));
+    subscriptions.push_back(Stage::OnCoinsCollected.Subscribe([this](int count) { rewardedCoinsCount = engine::RangeCheck::SaturatingAdd(rewardedCoinsCount, count); }));
     subscriptions.push_back(Generator::OnStageReset.Subscribe([this](Stage* fresh) { StageReset(fresh); }));
     SubscribeProfile();
 }
@@ -265,6 +266,12 @@ void Level::OnStageCompletedByStage(Stage* stage) {
                                     [stage](const engine::Ref<Stage>& each) { return each.Get() == stage; });
     if (found == currentStages.end()) {
         engine::Log::Warning("{}: a stage that is not part of the level completed; ignored", Name());
+        return;
+    }
+    // A ball that goes on into a goal after the level was lost (out of bounds, or stopped) wins
+    // nothing: the lose screen is already up, and only a revive gives the level back.
+    if (isLevelLost) {
+        engine::Log::Debug("{}: a goal after the level was lost; ignored", Name());
         return;
     }
     const int index = static_cast<int>(found - currentStages.begin());

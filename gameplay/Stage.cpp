@@ -32,9 +32,25 @@ void Stage::Fields(engine::FieldVisitor& v) {
     v.Field("footballGoals", footballGoals);
     v.Field("stageType", stageType);
     v.Field("stageComplexityType", stageComplexityType);
+    stageType = KnownLocation(stageType, "Stage", Name());
+    if (const int level = static_cast<int>(stageComplexityType);
+        level < 0 || level > static_cast<int>(StageComplexityType::Hard)) {
+        engine::Log::Warning("Stage '{}' field 'stageComplexityType': {} is not a difficulty (0 to {}); Easy is used",
+                             Name(), level, static_cast<int>(StageComplexityType::Hard));
+        stageComplexityType = StageComplexityType::Easy;
+    }
     v.Field("coins", coins);
     v.Field("isOverrideStageSettings", isOverrideStageSettings);
     v.Field("stageSettings", stageSettings);
+}
+
+StageType Stage::KnownLocation(StageType type, std::string_view kind, std::string_view owner) {
+    // Numbers past the enumeration would index the location tables.
+    const int number = static_cast<int>(type);
+    if (number >= 0 && number <= static_cast<int>(StageType::Moon)) return type;
+    engine::Log::Warning("{} '{}' field 'stageType': {} is not a location (0 to {}); Field is used", kind, owner, number,
+                         static_cast<int>(StageType::Moon));
+    return StageType::Field;
 }
 
 void Stage::Awake() {

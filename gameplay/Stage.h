@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     const ::StageSettings* StageSettings() const { return isOverrideStageSettings ? &stageSettings : nullptr; }
     bool IsForSpecialEventStage() const { return isForSpecialEventStage; }
     StageType Type() const { return stageType; }
+    // `type` when it is a location; else a warning naming the `kind` of object and its `owner`, and Field.
+    static StageType KnownLocation(StageType type, std::string_view kind, std::string_view owner);
     ::StageComplexityType StageComplexityType() const { return stageComplexityType; }
     // World position of the ball's spot; the stage's own position when the spot is not set.
     glm::vec3 BallPosition() const;

@@ -130,7 +130,7 @@ def announcement():
                 dim]},
             {"name": "Banner", "active": False, "components": [
                 rect((960, 420), position=(0, 180)),
-                {"type": "Image", "fields": {"sprite": "UI/Sprites/Button", "color": [0.93, 0.45, 0.08, 1],
+                {"type": "Image", "fields": {"sprite": "UI/Sprites/Plate", "color": [0.93, 0.45, 0.08, 1],
                                              "raycastTarget": False}},
                 grow],
              "children": [

@@ -15,6 +15,11 @@ def rect(size=(200, 100), pos=(0, 0)):
     return {"type": "RectTransform", "fields": {"sizeDelta": list(size), "anchoredPosition": list(pos)}}
 
 
+def full_screen():
+    # Stretched over its parent, the canvas: the children, centred, keep their 1080 x 1920 layout.
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
 def image(sprite, color=(1, 1, 1, 1), raycast=False, extra=None):
     fields = {"sprite": sprite, "color": list(color), "raycastTarget": raycast}
     fields.update(extra or {})
@@ -37,8 +42,7 @@ def preview(size):
 
 def backdrop(colour):
     # Covers the whole screen, whatever its shape, behind a full screen.
-    return node("Backdrop", [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                             image("UI/Sprites/Dim", colour, raycast=True)])
+    return node("Backdrop", [full_screen(), image("UI/Sprites/Dim", colour, raycast=True)])
 
 
 def node(name, components, children=None, active=True):
@@ -62,7 +66,8 @@ def popup(name, popup_type, component, children):
     component = dict(component)
     component["fields"] = dict(component.get("fields", {}))
     component["fields"]["popupType"] = popup_type
-    return node(name, [rect((1080, 1920)), image("UI/Sprites/Dim", (0, 0, 0, 0.6), raycast=True), component], children)
+    # The dim covers the whole screen, whatever its shape, and takes every click outside the popup.
+    return node(name, [full_screen(), image("UI/Sprites/Dim", (0, 0, 0, 0.6), raycast=True), component], children)
 
 
 def coin_flight(anchor):
@@ -165,7 +170,7 @@ def daily_tile(i):
         "dailyReward": "Rewards/DailyReward", "collectEffectTransform": b + "/Coins", "skinEffectTransform": b + "/Human",
         "collectSkinTime": 2, "coinAnimationInfo": coin_flight(b + "/Coins")}}, image("UI/Sprites/DayPlate")], [
         node("Selected", [rect((300, 340)), image("UI/Sprites/DaySelected")]),
-        node("Day", [rect((250, 56), (0, 120)), text("DAY 1", 40, wrap=False)]),
+        node("Day", [rect((240, 52), (0, 108)), text("DAY 1", 40, wrap=False)]),
         node("Completed", [rect((120, 120), (0, -40)), image("UI/Sprites/Check")]),
         node("Ball", [rect((200, 200))], [node("Icon", [rect((200, 200)), image("")])], active=False),
         node("Human", [rect((200, 200))], [node("Icon", [rect((200, 200)), image("")])], active=False),
@@ -240,7 +245,7 @@ def privacy_button(pos):
 
 
 def menu_screen():
-    return node("MenuScreen", [rect((1080, 1920)), {"type": "MenuScreen", "fields": {
+    return node("MenuScreen", [full_screen(), {"type": "MenuScreen", "fields": {
         "screenType": "Menu", "isNeedDisableTouchOnShow": True, "isNeedDisableTouchOnHide": True,
         "shopButton": "#Shop:Button", "missionsButton": "#Missions:Button", "challengeButton": "#Challenge:Button",
         "settingsButton": "#Settings:Button", "vibroButton": "#Vibro:Button", "soundButton": "#Sound:Button",
@@ -283,7 +288,7 @@ def shop_window():
         extra = [{"type": "AdsButton", "fields": {"textOnButton": f"#View/{name}/Label:Text"}}] if ads else []
         return button(name, label, size=(380, 130), pos=pos, extra=extra)
     bottom = -880
-    return node("ShopWindow", [rect((1080, 1920)), {"type": "ShopWindow", "fields": {
+    return node("ShopWindow", [full_screen(), {"type": "ShopWindow", "fields": {
         "screenType": "Shop", "isNeedDisableTouchOnShow": True, "isNeedDisableTouchOnHide": True,
         "backButton": "#Back:Button",
         "openEffectTransform": "#View/Preview", "challengeReward": "Rewards/ChallengeReward", "reward": "Rewards/DailyReward",
@@ -307,7 +312,7 @@ def shop_window():
             node("Category", [rect((600, 80), (0, 170)), image("UI/Sprites/CategoryPlate")], [node("Label", [rect((560, 70)), text("", 48, wrap=False)])]),
             # The page dots sit between the tiles and the buttons.
             {"name": "Pager", "template": "UI/Shop/ShopPager", "overrides": {"#:RectTransform": {"anchoredPosition": [0, -300]},
-                                                                              "#Dots:RectTransform": {"anchoredPosition": [0, -495]}}},
+                                                                              "#Dots:RectTransform": {"anchoredPosition": [0, -475]}}},
             plain_button("BuyCoins", "+COINS", (-220, bottom), ads=True),
             plain_button("CoinsUnlock", "UNLOCK", (220, bottom)),
             plain_button("AdUnlock", "RANDOM", (0, bottom), ads=True),
@@ -324,11 +329,12 @@ def shop_window():
 
 
 def shop_panel():
-    # One page: nine tiles of 280 in rows of three, 20 apart.
+    # One page: nine tiles of 270 in rows of three, 20 apart, leaving room below for the page dots
+    # inside the pager's mask.
     return node("ShopPanel", [rect((900, 900)), {"type": "ShopPanel", "fields": {
         "elementTemplate": "UI/Shop/ShopListElement", "elementsParentTransform": "#Tiles", "maxElementsCount": 9}}], [
         node("Tiles", [rect((900, 900)), {"type": "GridLayoutGroup", "fields": {
-            "cellSize": [280, 280], "spacing": 20, "constraintCount": 3, "paddingLeft": 10, "paddingTop": 10}}])])
+            "cellSize": [270, 270], "spacing": 20, "constraintCount": 3, "paddingLeft": 25, "paddingTop": 20}}])])
 
 
 def write(folder, name, tree):

@@ -10,7 +10,7 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-"$here/tour"}
 sizes=${2:-"540x960 1280x720"}
-frames=${TOUR_FRAMES:-420}
+frames=${TOUR_FRAMES:-520}
 build="$here/build-tour"
 names="Menu MenuSettings Game End BonusEnd ChallengeEnd Dead Restart Prize BuyHuman ChallengeWelcome RateUs Daily
 Mission Shop ShopBalls GameKey Consent PrivacySettings"

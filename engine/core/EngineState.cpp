@@ -8,7 +8,8 @@
 namespace engine {
 
 EngineState::EngineState()
-    : resources(std::make_unique<ResourcesCache>()),
+    : serial(nextSerial_++),
+      resources(std::make_unique<ResourcesCache>()),
       controllers(std::make_unique<anim::AnimatorControllerCache>()),
       audioClips(std::make_unique<audio::AudioClipCache>()),
       project(std::make_unique<ProjectContextState>()) {

@@ -9,6 +9,7 @@
 #include "engine/motion/reactive/ReactiveScheduler.h"
 #include "engine/platform/HttpClientState.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
     // that drive one part alone, and the setup a program does before it starts its engine).
     static EngineState& Current();
 
+    // Tells one engine from another, also from one made later where it stood; state that a
+    // part keeps for the run of one engine is known by it.
+    const uint64_t serial;
+
     Time::State time;
     PlayerLoopState playerLoop;
     LifecycleState lifecycle;
@@ -50,6 +55,7 @@ public:
 
 private:
     static inline EngineState* current_ = nullptr;
+    static inline uint64_t nextSerial_ = 1;
     static inline EngineState* detached_ = nullptr;  // used while no engine runs; never freed
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/HierarchyCloner.h"
@@ -142,8 +143,15 @@ void TemplateLoader::ApplyProperties(const json& node, GameObject& object, const
     Transform& t = object.GetTransform();
     if (auto it = node.find("position"); it != node.end()) {
         glm::vec3 p = t.LocalPosition();
-        if (JsonConvert::ToVec3(*it, p)) t.SetLocalPosition(p);
-        else wrong("position", "[x, y, z]");
+        if (!JsonConvert::ToVec3(*it, p)) {
+            wrong("position", "[x, y, z]");
+        } else if (glm::any(glm::greaterThan(glm::abs(p), glm::vec3(kMaxCoordinate)))) {
+            // Beyond this a float no longer places things finely, and distances overflow.
+            Log::Warning("{}: object '{}': \"position\" {} is farther than {:g} from its parent; keeping the default",
+                         file_, where, JsonText::Excerpt(*it), kMaxCoordinate);
+        } else {
+            t.SetLocalPosition(p);
+        }
     }
     if (auto it = node.find("rotation"); it != node.end()) {
         glm::quat q = t.LocalRotation();

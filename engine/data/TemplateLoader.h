@@ -24,6 +24,8 @@ public:
     // this, are refused: every pass over an object tree recurses once per level, and a file
     // (or chain of files) thousands of levels deep would overflow the stack.
     static constexpr int kMaxNestingDepth = 100;
+    // The farthest an object's position may lie from its parent, on each axis.
+    static constexpr float kMaxCoordinate = 1e6f;
 
     // A template file with one root object; null when the file is missing or malformed.
     static std::unique_ptr<TemplateTree> LoadObject(const std::string& file, const nlohmann::json& document);

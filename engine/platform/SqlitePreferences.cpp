@@ -91,9 +91,18 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
     // Whatever else went wrong, the file may well hold the player's progress intact: it is
     // left where it is and not written in this run.
     if (!exists) {
-        Log::Error("Preferences file {} cannot be created ({}); preferences are kept in memory for this run", path_,
-                   error);
+        Log::Error("Progress is not being saved: preferences file {} cannot be created ({}). The game goes on from "
+                   "this run's changes, kept in memory, and tries to save them again every {:g} s",
+                   path_, error, kRetrySeconds);
         UseMemory();
+        // Memory holds the whole store, and a later try may make the file, but only while no
+        // other program has made one in the meantime.
+        fileWiped_ = true;
+        createOnly_ = true;
+        retry_ = true;
+        told_ = true;
+        nextRetry_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(kRetrySeconds));
         return;
     }
     const char* why = first == OpenResult::Locked ? "is locked by another process" : "cannot be opened for writing";
@@ -463,6 +472,16 @@ bool SqlitePreferences::TrySaveAgainLocked() {
     // The file was opened read-only (or not at all after an earlier try): memory takes over the
     // whole store before the handle is swapped for one that may write.
     if (mode_ == Mode::ReadOnly) AbsorbFile();
+    if (createOnly_) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec))) {
+            Log::Error("Preferences file {} was made by something else meanwhile; it is left as it is and this run's "
+                       "progress stays unsaved",
+                       path_);
+            retry_ = false;
+            return false;
+        }
+    }
     Close();
     MatchSideFilesToTheFile();
     std::string error;
@@ -473,6 +492,7 @@ bool SqlitePreferences::TrySaveAgainLocked() {
         return false;
     }
     mode_ = Mode::ReadWrite;
+    createOnly_ = false;
     return FlushKept();
 }
 

@@ -127,6 +127,7 @@ private:
     // Whether the file may be tried again for writing (not when another process locks it).
     bool retry_ = false;
     bool told_ = false;  // the log has been told that progress is not being saved
+    bool createOnly_ = false;  // the file could not be made: a try may make it, never replace one
     std::chrono::steady_clock::time_point nextRetry_{};
     mutable std::mutex mutex_;
 };

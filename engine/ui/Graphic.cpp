@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -52,6 +53,14 @@ bool Graphic::IsRaycastHit(const glm::vec2& point) const {
     if (const auto* control = GetGameObject().GetComponent<Selectable>(); control && !control->Enabled()) return false;
     const RectTransform* rect = GetRectTransform();
     if (!rect || !rect->WorldRect().Contains(point)) return false;
+    // What a mask above clips away is not there for the pointer either (a pager's other pages).
+    for (const Transform* t = GetTransform().Parent(); t; t = t->Parent()) {
+        const GameObject& above = t->GetGameObject();
+        const auto* mask = above.GetComponent<Mask>();
+        if (!mask || !mask->IsActiveAndEnabled()) continue;
+        const auto* clip = above.GetComponent<RectTransform>();
+        if (clip && !clip->WorldRect().Contains(point)) return false;
+    }
     return CanvasGroup::EffectiveBlocksRaycasts(GetGameObject());
 }
 

@@ -40,7 +40,7 @@ public:
     bool IsVisibleOnCanvas() const;
     // What the raycaster asks: visible, a raycast target, not on an object whose control is
     // switched off, not under a group that lets hits through, and `point` (canvas space) inside
-    // the rect.
+    // the rect and inside every mask above.
     bool IsRaycastHit(const glm::vec2& point) const;
 
 protected:

@@ -1,8 +1,18 @@
 #include "game_data/remote_options/RemoteConfigManager.h"
 
+#include "engine/core/EngineState.h"
+
 namespace Managers {
 
+bool RemoteConfigManager::OfTheRunningEngine() {
+    return instance_ && instance_->engineSerial_ == engine::EngineState::Current().serial;
+}
+
+bool RemoteConfigManager::IsInitialized() { return OfTheRunningEngine() && isInitialized_; }
+
 RemoteConfigManager& RemoteConfigManager::Instance() {
+    // One made under an engine that has ended (or another one) answers to that engine's loop.
+    if (instance_ && !OfTheRunningEngine()) DestroyInstance();
     if (!instance_) {
         instance_.reset(new RemoteConfigManager());
         instance_->Init();
@@ -22,6 +32,7 @@ RemoteConfigManager::RemoteConfigManager()
           std::make_unique<Integration::RemoteConfig::OptionsMonitor::FirebaseRemoteOptionsMonitor<Options>>(
               *firebaseService_, sdk::RemoteConfig::DefaultInstance())) {
     isInitialized_ = false;
+    engineSerial_ = engine::EngineState::Current().serial;
 }
 
 RemoteConfigManager::~RemoteConfigManager() { Dispose(); }

@@ -17,9 +17,11 @@ class RemoteConfigManager {
 public:
     using Options = Integration::RemoteConfig::RemoteConfig;
 
+    // The options of the running engine's game: made (and fetched) on first use in each engine,
+    // so a run never reads what an earlier engine's game fetched.
     static RemoteConfigManager& Instance();
     // Whether the fetched values have arrived once.
-    static bool IsInitialized() { return isInitialized_; }
+    static bool IsInitialized();
     // Forgets the singleton (after Dispose); the next Instance() starts anew. For shutdown and tests.
     static void DestroyInstance();
 
@@ -45,6 +47,9 @@ private:
     static inline std::unique_ptr<RemoteConfigManager> instance_;
     static inline bool isInitialized_ = false;
 
+    static bool OfTheRunningEngine();
+
+    uint64_t engineSerial_ = 0;
     std::unique_ptr<Integration::FirebaseService> firebaseService_;
     std::unique_ptr<Integration::RemoteConfig::OptionsMonitor::FirebaseRemoteOptionsMonitor<Options>>
         remoteConfigService_;

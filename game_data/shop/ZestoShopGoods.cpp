@@ -1,6 +1,7 @@
 #include "game_data/shop/ZestoShopGoods.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/RangeCheck.h"
 #include "engine/data/FieldVisitor.h"
 #include "engine/data/Resources.h"
 
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
+
+#include <cmath>
 #include <set>
 
 namespace Shop::ZestoShop {
@@ -37,6 +41,9 @@ std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::st
     }
     return std::nullopt;
 }
+
+// Far above any price the game asks, far below where a float stops counting whole coins.
+constexpr float kMaxPrice = 1'000'000.f;
 
 template <size_t N>
 std::string_view NameOf(const std::array<std::string_view, N>& names, int value) {
@@ -146,6 +153,16 @@ size_t ZestoShopGoods::Validate(const std::string& source) {
             ids.insert(row.inventoryId);
             goodTypes.insert(row.goodType);
             kept.push_back(row);
+            // Prices are whole coins (or videos, or keys) that a wallet can hold.
+            float& price = kept.back().price;
+            price = engine::RangeCheck::Clamp(price, 0.f, kMaxPrice, [&] {
+                return fmt::format("{}: {} row {} ('{}') \"Price\"", source, list.name, i, row.inventoryId);
+            });
+            if (price != std::ceil(price)) {
+                engine::Log::Warning("{}: {} row {} ('{}') \"Price\": {} is not a whole number; {} is used", source,
+                                     list.name, i, row.inventoryId, price, std::ceil(price));
+                price = std::ceil(price);
+            }
         }
         *list.rows = std::move(kept);
     }

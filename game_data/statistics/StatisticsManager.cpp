@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/data/RangeCheck.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferencesTransaction.h"
@@ -16,6 +17,8 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/Stage.h"
 #include "ui/screens/DeadScreen.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
@@ -75,18 +78,35 @@ int RoundSeconds(double seconds) {
 
 }  // namespace
 
+int StatisticsManager::ReadCounter(const char* key, int defaultValue, int min, int max) const {
+    if (!PlayerPrefs::HasKey(key)) return defaultValue;
+    const int value = PlayerPrefs::GetInt(key, 0);
+    // The store answers the default for a value of another kind: two defaults that both come
+    // back mean the key holds something else.
+    if (value == 0 && PlayerPrefs::GetInt(key, 1) != 0) {
+        if (reportedKeys_.insert(key).second) {
+            engine::Log::Warning("Saved value '{}' is not a whole number ('{}'); {} is used", key,
+                                 engine::Log::Clip(PlayerPrefs::GetString(key)), defaultValue);
+        }
+        return defaultValue;
+    }
+    if (value >= min && value <= max) return value;
+    if (reportedKeys_.insert(key).second) return engine::RangeCheck::Clamp(value, min, max, fmt::format("Saved value '{}'", key));
+    return std::clamp(value, min, max);
+}
+
 int StatisticsManager::Incremented(int counter) {
     return counter < std::numeric_limits<int>::max() ? counter + 1 : counter;
 }
 
-int StatisticsManager::LastCompletedLevel() const { return PlayerPrefs::GetInt(kLastCompletedLevel, 0); }
+int StatisticsManager::LastCompletedLevel() const { return ReadCounter(kLastCompletedLevel, 0, 0, kMaxLevel); }
 void StatisticsManager::SetLastCompletedLevel(int value) {
     PlayerPrefs::SetInt(kLastCompletedLevel, value);
     SetLastCompletedLevelAfterRateUsUpdate(Incremented(LastCompletedLevelAfterRateUsUpdate()));
     OnCompletedLevelsChanged.Raise();
 }
 int StatisticsManager::LastCompletedLevelAfterRateUsUpdate() const {
-    return PlayerPrefs::GetInt(kLastCompletedLevelAfterRateUsUpdate, 0);
+    return ReadCounter(kLastCompletedLevelAfterRateUsUpdate, 0);
 }
 void StatisticsManager::SetLastCompletedLevelAfterRateUsUpdate(int value) {
     PlayerPrefs::SetInt(kLastCompletedLevelAfterRateUsUpdate, value);
@@ -95,37 +115,39 @@ bool StatisticsManager::IsFirstGift() const { return !PlayerPrefs::HasKey(kIsFir
 void StatisticsManager::SetIsFirstGift(bool) { PlayerPrefs::SetInt(kIsFirstGift, 1); }
 bool StatisticsManager::IsFirstChallenge() const { return !PlayerPrefs::HasKey(kIsFirstChallenge); }
 void StatisticsManager::SetIsFirstChallenge(bool) { PlayerPrefs::SetInt(kIsFirstChallenge, 1); }
-int StatisticsManager::SessionId() const { return PlayerPrefs::GetInt(kSessionId, 1); }
+int StatisticsManager::SessionId() const { return ReadCounter(kSessionId, 1, 1); }
 void StatisticsManager::SetSessionId(int value) { PlayerPrefs::SetInt(kSessionId, value); }
 std::string StatisticsManager::LastDailyOpenTime() const { return PlayerPrefs::GetString(kLastDailyTime, ""); }
 void StatisticsManager::SetLastDailyOpenTime(const std::string& value) { PlayerPrefs::SetString(kLastDailyTime, value); }
-int StatisticsManager::DaysInGame() const { return PlayerPrefs::GetInt(kDaysInGame, 0); }
+int StatisticsManager::DaysInGame() const { return ReadCounter(kDaysInGame, 0, 0, kMaxLevel); }
 void StatisticsManager::SetDaysInGame(int value) { PlayerPrefs::SetInt(kDaysInGame, value); }
 std::string StatisticsManager::CurrentStageName() const { return PlayerPrefs::GetString(kCurrentStageName, "no"); }
 void StatisticsManager::SetCurrentStageName(const std::string& value) { PlayerPrefs::SetString(kCurrentStageName, value); }
-int StatisticsManager::CurrentStageNumber() const { return PlayerPrefs::GetInt(kCurrentStageNumber, 1); }
+int StatisticsManager::CurrentStageNumber() const { return ReadCounter(kCurrentStageNumber, 1); }
 void StatisticsManager::SetCurrentStageNumber(int value) { PlayerPrefs::SetInt(kCurrentStageNumber, value); }
-int StatisticsManager::LevelAttemptsCount() const { return PlayerPrefs::GetInt(kLevelAttemptsCount, 1); }
+int StatisticsManager::LevelAttemptsCount() const { return ReadCounter(kLevelAttemptsCount, 1); }
 void StatisticsManager::SetLevelAttemptsCount(int value) { PlayerPrefs::SetInt(kLevelAttemptsCount, value); }
-int StatisticsManager::LevelRevivesCount() const { return PlayerPrefs::GetInt(kLevelRevivesCount, 0); }
+int StatisticsManager::LevelRevivesCount() const { return ReadCounter(kLevelRevivesCount, 0); }
 void StatisticsManager::SetLevelRevivesCount(int value) { PlayerPrefs::SetInt(kLevelRevivesCount, value); }
-int StatisticsManager::SessionAttemptsCount() const { return PlayerPrefs::GetInt(kSessionAttemptsCount, 0); }
+int StatisticsManager::SessionAttemptsCount() const { return ReadCounter(kSessionAttemptsCount, 0); }
 void StatisticsManager::SetSessionAttemptsCount(int value) { PlayerPrefs::SetInt(kSessionAttemptsCount, value); }
-int StatisticsManager::SessionRevivesCount() const { return PlayerPrefs::GetInt(kSessionRevivesCount, 0); }
+int StatisticsManager::SessionRevivesCount() const { return ReadCounter(kSessionRevivesCount, 0); }
 void StatisticsManager::SetSessionRevivesCount(int value) { PlayerPrefs::SetInt(kSessionRevivesCount, value); }
-int StatisticsManager::ChallengeLevelAttemptsCount() const { return PlayerPrefs::GetInt(kChallengeLevelAttemptsCount, 0); }
+int StatisticsManager::ChallengeLevelAttemptsCount() const { return ReadCounter(kChallengeLevelAttemptsCount, 0); }
 void StatisticsManager::SetChallengeLevelAttemptsCount(int value) {
     PlayerPrefs::SetInt(kChallengeLevelAttemptsCount, value);
 }
-int StatisticsManager::ChallengeLevelRevivesCount() const { return PlayerPrefs::GetInt(kChallengeLevelRevivesCount, 0); }
+int StatisticsManager::ChallengeLevelRevivesCount() const { return ReadCounter(kChallengeLevelRevivesCount, 0); }
 void StatisticsManager::SetChallengeLevelRevivesCount(int value) {
     PlayerPrefs::SetInt(kChallengeLevelRevivesCount, value);
 }
-int StatisticsManager::BonusLevelNumber() const { return PlayerPrefs::GetInt(kBonusLevelNumber, 1); }
+int StatisticsManager::BonusLevelNumber() const { return ReadCounter(kBonusLevelNumber, 1, 1, kMaxLevel); }
 void StatisticsManager::SetBonusLevelNumber(int value) { PlayerPrefs::SetInt(kBonusLevelNumber, value); }
 std::string StatisticsManager::FirstOpenTime() const { return PlayerPrefs::GetString(kFirstOpenTime, ""); }
 void StatisticsManager::SetFirstOpenTime(const std::string& value) { PlayerPrefs::SetString(kFirstOpenTime, value); }
-int StatisticsManager::LastSecInGame() const { return PlayerPrefs::GetInt(LST_SEC_IN_GAME, 0); }
+int StatisticsManager::LastSecInGame() const {
+    return ReadCounter(LST_SEC_IN_GAME, 0, 0, std::numeric_limits<int>::max() / 2);
+}
 void StatisticsManager::SetLastSecInGame(int value) { PlayerPrefs::SetInt(LST_SEC_IN_GAME, value); }
 
 int64_t StatisticsManager::ToBinary(const engine::LocalDateTime& localTime) {

@@ -9,7 +9,9 @@
 #include "services/crosspromo/IGameStatsProvider.h"
 
 #include <chrono>
+#include <limits>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,7 +104,15 @@ public:
     // A saved counter one up, held at the int maximum instead of overflowing.
     static int Incremented(int counter);
 
+    // Far more levels or days than any player reaches: the numbers that the game counts on from
+    // (the next level, the next bonus level, the next daily reward) stay below it.
+    static constexpr int kMaxLevel = 1'000'000;
+
 private:
+    // A saved whole number: `defaultValue` when absent; a value of another kind (text) or outside
+    // [min, max] is logged once per key, naming it and the value, and answered as the default or
+    // the nearer end of the range. The stored value is left as it is.
+    int ReadCounter(const char* key, int defaultValue, int min = 0, int max = std::numeric_limits<int>::max()) const;
     void Pause();
     void Resume();
     void OnLevelLosed();
@@ -125,6 +135,7 @@ private:
     bool isRateUsUpdatedUser_ = false;
     bool isAllCharacterOpen_ = false;
     bool paused_ = false;
+    mutable std::set<std::string, std::less<>> reportedKeys_;
 
     std::vector<engine::Subscription> subscriptions_;
     engine::Subscription ballSubscription_;

@@ -6,11 +6,13 @@
 #include "engine/render/Renderer.h"
 #include "gameplay/EffectHandler.h"
 #include "gameplay/PoolManager.h"
+#include "gameplay/Stage.h"
 
 void MapStage::Fields(engine::FieldVisitor& v) {
     v.Field("ballFlyEffectPrefab", ballFlyEffectPrefab);
     v.Field("planeRenderer", planeRenderer);
     v.Field("stageType", stageType);
+    stageType = Stage::KnownLocation(stageType, "Map stage", Name());
     v.Field("ballTransformPosition", ballTransformPosition);
     v.Field("footballGoalsTransform", footballGoalsTransform);
 }

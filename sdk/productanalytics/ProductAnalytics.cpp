@@ -107,7 +107,8 @@ void ProductAnalytics::LogEvent(const std::string& name, Properties properties) 
     nlohmann::json eventProperties = nlohmann::json::object();
     nlohmann::json later = nlohmann::json::array();
     for (const auto& [key, value] : properties) {
-        const bool isDeferred = std::any_of(deferred_.begin(), deferred_.end(), [&](const auto& d) { return d.first == key; });
+        const std::string& propertyName = key;  // a binding cannot be captured by clang before 16
+        const bool isDeferred = std::any_of(deferred_.begin(), deferred_.end(), [&](const auto& d) { return d.first == propertyName; });
         if (isDeferred) {
             later.push_back(key);
         } else {
@@ -156,8 +157,12 @@ void ProductAnalytics::DropOverflow() {
     const size_t limit = static_cast<size_t>(settings_.maxQueuedEvents);
     if (queue_.size() <= limit) return;
     const size_t excess = queue_.size() - limit;
-    engine::Log::Error("Product analytics: {} events wait to be sent, more than {}; the {} oldest are dropped",
-                       queue_.size(), limit, excess);
+    dropped_ += excess;
+    if (droppedLog_.Next()) {
+        engine::Log::Error("Product analytics: {} events wait to be sent, more than {}; the {} oldest are dropped "
+                           "({} dropped so far in this run)",
+                           queue_.size(), limit, excess, dropped_);
+    }
     // The batch in flight is at the front; its answer removes by sequence, so dropping is safe.
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(excess));
     dirty_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RepeatedLog.h"
 #include "engine/core/Subscription.h"
 #include "sdk/productanalytics/ProductAnalyticsSettings.h"
 
@@ -79,6 +80,8 @@ private:
     void LoadQueue();
     void DropOverflow();
     nlohmann::json Outgoing(const nlohmann::json& record) const;
+    size_t dropped_ = 0;
+    engine::RepeatedLog droppedLog_;
 
     ProductAnalyticsSettings settings_;
     std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;

@@ -134,7 +134,7 @@ bool RemoteConfig::ParseValues(const std::string& text, const std::string& sourc
         if (value.is_string()) {
             out[key] = value.get<std::string>();
         } else if (value.is_null()) {
-            engine::Log::Warning("Remote config value of \"{}\" from {} is null; ignored", key, sourceName);
+            engine::Log::Warning("Remote config value of \"{}\" from {} is null; ignored", engine::Log::Clip(key), sourceName);
         } else {
             out[key] = value.dump();
         }

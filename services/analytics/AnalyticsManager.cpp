@@ -56,8 +56,11 @@ void AnalyticsManager::Intake(const Event& analyticsEvent, Flags analyticsType, 
         return;
     }
     if (AwaitingAnalyticsEvents.size() >= kMaxAwaitingEvents) {
-        engine::Log::Error("[event_{}] {} events wait for the service or for consent; the oldest is dropped",
-                           FlagName(), AwaitingAnalyticsEvents.size());
+        if (dropped_.Next()) {
+            engine::Log::Error("[event_{}] {} events wait for the service or for consent; the oldest is dropped "
+                               "({} dropped so far in this run)",
+                               FlagName(), AwaitingAnalyticsEvents.size(), dropped_.Count());
+        }
         AwaitingAnalyticsEvents.erase(AwaitingAnalyticsEvents.begin());
     }
     AwaitingAnalyticsEvents.push_back(analyticsEvent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/RepeatedLog.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/analytics/AnalyticsStatus.h"
 #include "framework/analytics/AnalyticsType.h"
@@ -65,6 +66,7 @@ protected:
 
 private:
     std::weak_ptr<OrvikAdsAnalytics> registeredHub_;
+    engine::RepeatedLog dropped_;
 };
 
 }  // namespace Orvik::Ads

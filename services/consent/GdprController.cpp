@@ -79,10 +79,11 @@ void GdprController::GetGdprState(std::function<void(bool)> answer) {
         return;
     }
     if (!m_gdprLinksSettings || m_gdprLinksSettings->gdprURL.empty()) {
-        // Without a region service nothing tells which dialog applies: consent stays
-        // undecided, so ads and analytics keep waiting, and the question is not asked.
-        engine::Log::Warning("GdprController: the consent-region service is not configured; consent stays undecided");
-        answer(false);
+        // Without a region service nothing tells that the player may go unasked: as when the
+        // service does not answer, the player is asked (without waiting for time-outs).
+        engine::Log::Warning("GdprController: no consent-region service is configured; the consent dialog is shown");
+        m_gdprModel->SetDialogShown(true);
+        answer(true);
         return;
     }
     auto request = std::make_shared<Orvik::Modules::Core::IpApi::GeoRequest<Data::GdprData>>(

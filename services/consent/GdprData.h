@@ -19,9 +19,9 @@ public:
     bool InCalifornia() const { return DialogType == "ccpa"; }
     static bool IsKnownDialogType(const std::string& dialogType);
 
-    // A reply that is not an object, lacks "country", "dialogType" or "minAge", or holds one of
-    // the wrong kind is no record (a failed try). A dialog type other than "gdpr", "ccpa" and
-    // "none" is logged and read as "none".
+    // A reply that is not an object, or holds "country", "dialogType" or "minAge" of the wrong
+    // kind, is no record (a failed try); a member left out keeps its value at creation. A
+    // dialog type other than "gdpr", "ccpa" and "none" is logged and read as "gdpr".
     static std::optional<GdprData> FromJson(const nlohmann::json& json);
 };
 

@@ -36,7 +36,7 @@ void GdprInstaller::InstallBindings(engine::Container& container) {
         container.BindInstance(links);
         container.QueueForInject(*links);
     } else {
-        engine::Log::Error("GdprInstaller: no GdprLinksSettings ('{}'); consent stays undecided",
+        engine::Log::Error("GdprInstaller: no GdprLinksSettings ('{}'); the consent dialog is shown without a region lookup",
                            m_gdprLinksSettings.Path());
     }
     container.Bind<GdprRoot>().FromComponentInNewTemplate(m_gdprRootPrefab).AsSingle().NonLazy();

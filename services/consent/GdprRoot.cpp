@@ -49,6 +49,10 @@ void GdprRoot::Awake() {
     gdprController = std::make_shared<GdprController>();
     if (Container) gdprController->Inject(*Container);
     gdprController->Initialize();
+    acceptedSubscription_ = gdprController->PrivacyPolicyAccepted.Subscribe([this] {
+        if (engine::GameObject* events = dialogEventSystem_.Get()) engine::Lifecycle::Destroy(*events);
+        dialogEventSystem_.Reset();
+    });
     if (!GetTransform().Parent()) engine::SceneManager::DontDestroyOnLoad(GetGameObject());
 }
 
@@ -79,7 +83,7 @@ void GdprRoot::CheckGdpr(std::function<void(bool)> answer) {
 bool GdprRoot::ShowConsentDialog() {
     // The dialog needs an event system to be clicked; the scene may not bring one.
     if (!engine::ui::EventSystem::Current() && !eventSystemRef.empty() && Container)
-        Container->InstantiateTemplate(eventSystemRef, &GetTransform());
+        dialogEventSystem_ = engine::Ref<engine::GameObject>(Container->InstantiateTemplate(eventSystemRef, &GetTransform()));
     GdprInterfaceView* view = nullptr;
     if (canvas && Container) {
         if (engine::GameObject* made = Container->InstantiateTemplate(gdprInterfaceViewReference, &canvas->GetTransform()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/data/ResourceRef.h"
 #include "services/consent/GdprController.h"
 #include "services/consent/OfflineCountryLimitations.h"
@@ -63,6 +64,10 @@ private:
     engine::Ref<engine::GameObject> canvas;
     engine::Ref<PrivacySettingsWindowView> privacySettingView;
     engine::Ref<GdprInterfaceView> dialogView_;
+    // The event system made for the dialog, when the scene had none; it leaves once the player
+    // has answered, so that it never takes input the game's own event system is locked from.
+    engine::Ref<engine::GameObject> dialogEventSystem_;
+    engine::Subscription acceptedSubscription_;
     std::shared_ptr<GdprController> gdprController;
     std::shared_ptr<GdprInterfaceController> gdprInterfaceController;
     std::shared_ptr<PrivacySettingsWindowController> privacySettingsWindowController;

@@ -1,5 +1,7 @@
 #include "services/crosspromo/CrossPromoFeature.h"
 
+#include "engine/data/JsonText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -101,7 +103,13 @@ private:
 }  // namespace
 
 std::optional<CrossPromoFeature> CrossPromoFeature::FromJson(const nlohmann::json& value, std::string& error) {
-    return FromJson(nlohmann::ordered_json::parse(value.dump()), error);
+    // Through the text, the one way between the two kinds of value; the reader keeps the depth limit.
+    auto ordered = engine::JsonText::ParseOrdered(value.dump(), "cross-promotion feature");
+    if (!ordered) {
+        error = "the feature is not readable JSON";
+        return std::nullopt;
+    }
+    return FromJson(*ordered, error);
 }
 
 std::optional<CrossPromoFeature> CrossPromoFeature::FromJson(const nlohmann::ordered_json& value, std::string& error) {

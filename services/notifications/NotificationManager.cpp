@@ -45,7 +45,7 @@ sdk::LocalNotifications& NotificationManager::Notifications() {
 
 int NotificationManager::CurrentLevel() {
     auto* statistics = StatisticsManager::Instance();
-    return (statistics ? statistics->LastCompletedLevel() : 0) + 1;
+    return StatisticsManager::Incremented(statistics ? statistics->LastCompletedLevel() : 0);
 }
 
 void NotificationManager::InitMessages() {

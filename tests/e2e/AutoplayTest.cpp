@@ -34,6 +34,10 @@ TEST(AutoplayTest, TheScriptedPlayerPlaysTheFirstLevelsAndGivesItsAccount) {
     engine::PlayerPrefs::SetBackend(nullptr);
 
     EXPECT_EQ(code, 0);
+    // A fresh data folder: the player answers the consent dialog before the game comes up.
+    const size_t accepted = out.find("autoplay: consent: accepted");
+    EXPECT_NE(accepted, std::string::npos) << out;
+    EXPECT_LT(accepted, out.find("autoplay: level 0 (game) with 1 stages")) << out;
     EXPECT_NE(out.find("autoplay: level 0 (game) with 1 stages"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay: level 0 stage 0 shot 1 at the goal: drag"), std::string::npos) << out;
     EXPECT_NE(out.find("autoplay: level 0 (game) won"), std::string::npos) << out;

@@ -20,6 +20,7 @@
 #include "sdk/attribution/Attribution.h"
 #include "services/crosspromo/BannersManager.h"
 #include "services/crosspromo/CrossPromoView.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 #include "tests/services/crosspromo/PromoServer.h"
 #include "ui/screens/UiManager.h"
@@ -107,6 +108,7 @@ TEST_F(CrossPromoClickTest, AClickInTheShippedGameSceneIsAttributedWithItsCampai
     options.dataDir = data.Path().string();
     options.logLevel = "warning";
     ASSERT_TRUE(app::PrepareGame(options));
+    testsupport::SaveAcceptedConsent();
     engine::Platform::SetUrlOpener(opener);
     game = std::make_unique<engine::Engine>(clock, app::EngineOptions());
     ASSERT_TRUE(app::LoadStartScene());

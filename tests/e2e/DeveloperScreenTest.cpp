@@ -22,6 +22,7 @@
 #include "game_data/statistics/StatisticsManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/map/Map.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 #include "ui/screens/DebugScreen.h"
 #include "ui/screens/UiManager.h"
@@ -66,12 +67,14 @@ protected:
         engine::Platform::Reset();
     }
 
-    // Starts the game on `folder` and lets it come up to the menu.
+    // Starts the game on `folder`, by a player who accepted the consent before, and lets it come
+    // up to the menu.
     void Boot(const testsupport::TempFolder& data) {
         app::AppOptions options;
         options.dataDir = data.Path().string();
         options.logLevel = "warning";
         ASSERT_TRUE(app::PrepareGame(options));
+        testsupport::SaveAcceptedConsent();
         engine::PlayerPrefs::SetBackend(std::make_shared<KeyRecorder>(engine::PlayerPrefs::Backend(), written));
         game = std::make_unique<engine::Engine>(clock, app::EngineOptions());
         ASSERT_TRUE(app::LoadStartScene());

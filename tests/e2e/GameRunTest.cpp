@@ -13,6 +13,7 @@
 #include "game_data/profile/IUserProfileModel.h"
 #include "game_data/registry/ServiceLocator.h"
 #include "game_data/shop/CoinCurrency.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,14 @@ class GameRunTest : public ::testing::Test {
 protected:
     ~GameRunTest() override { engine::Platform::Reset(); }
 
-    // One run of the game: start-up, `frames` frames, then `during` (with the engine still up).
+    // One run of the game, by a player who accepted the consent before: start-up, `frames`
+    // frames, then `during` (with the engine still up).
     void Run(int frames, const std::function<void()>& during = {}) {
         app::AppOptions options;
         options.dataDir = dataDir.string();
         options.logLevel = "warning";
         ASSERT_TRUE(app::PrepareGame(options));
+        testsupport::SaveAcceptedConsent();
         engine::ManualClock clock;
         {
             engine::Engine engine(clock, app::EngineOptions());

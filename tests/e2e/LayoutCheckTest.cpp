@@ -58,9 +58,22 @@ protected:
     }
 
     // What a player meets on `root` now, as faults naming the template, the object and the size.
-    void Check(const engine::GameObject& root, const std::string& what, const WindowSize& size) {
+    // `covers`: a popup or a full screen over the level, which must take every click on the screen,
+    // so that nothing behind it (the level, the menu) can be pressed beside it.
+    void Check(const engine::GameObject& root, const std::string& what, const WindowSize& size, bool covers) {
         const std::string where = what + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
         const engine::ui::Rect screen{0.f, 0.f, float(size.width), float(size.height)};
+        constexpr int kSamples = 9;
+        for (int i = 0; covers && i < kSamples; ++i)
+            for (int j = 0; j < kSamples; ++j) {
+                const glm::vec2 point{(float(i) + 0.5f) / kSamples * screen.width, (float(j) + 0.5f) / kSamples * screen.height};
+                const engine::GameObject* hit = engine::ui::Raycaster::Raycast(point);
+                if (IsSelfOrBelow(hit, root) || (hit && hit->Name() == "CoinBar")) continue;
+                faults.push_back(where + "a click at (" + std::to_string(int(point.x)) + ", " + std::to_string(int(point.y)) +
+                                 ") reaches " + (hit ? hit->Name() : std::string("the level")) + " behind it");
+                i = kSamples;
+                break;
+            }
         std::vector<const engine::ui::Button*> buttons;
         for (auto* button : root.GetComponentsInChildren<engine::ui::Button>()) {
             if (!button->IsInteractable()) continue;
@@ -152,6 +165,7 @@ TEST_F(LayoutCheck, EveryScreenAndPopupKeepsItsButtonsPressableAndItsTextsInside
     struct Shown {
         std::string name;
         std::function<engine::GameObject*()> open;
+        bool covers = false;
     };
     const std::vector<Shown> shown = {
         {"UI/Screens/Menu", [&] { return &ShippedGame::CurrentScreen()->GetGameObject(); }},
@@ -174,22 +188,23 @@ TEST_F(LayoutCheck, EveryScreenAndPopupKeepsItsButtonsPressableAndItsTextsInside
         {"UI/Screens/DeadScreen", [&] { return showScreen(ScreenType::Dead, {}); }},
         {"UI/Screens/RestartScreen", [&] { return showScreen(ScreenType::Restart, {}); }},
         {"UI/Screens/Debug", [&] { return showScreen(ScreenType::Debug, {}); }},
-        {"UI/Screens/Shop (characters)", [&] { return showScreen(ScreenType::Shop, ShopWindowInfo{true}); }},
-        {"UI/Screens/Shop (balls)", [&] { return showScreen(ScreenType::Shop, ShopWindowInfo{false}); }},
-        {"UI/Popups/GameKeyPopup", [&] { return showPopup(PopupType::GameKey); }},
-        {"UI/Popups/PrizePopup", [&] { return showPopup(PopupType::Prize); }},
-        {"UI/Popups/BuyHumanPopup", [&] { return showPopup(PopupType::BuyHuman); }},
-        {"UI/Popups/RateUsPopup", [&] { return showPopup(PopupType::RateUs); }},
-        {"UI/Popups/ChallengeWelcomePopup", [&] { return showPopup(PopupType::ChallengeWelcome); }},
-        {"UI/Popups/DailyPopup", [&] { return showPopup(PopupType::Daily); }},
-        {"UI/Popups/MissionPopup", [&] { return showPopup(PopupType::Mission); }},
+        {"UI/Screens/Shop (characters)", [&] { return showScreen(ScreenType::Shop, ShopWindowInfo{true}); }, true},
+        {"UI/Screens/Shop (balls)", [&] { return showScreen(ScreenType::Shop, ShopWindowInfo{false}); }, true},
+        {"UI/Popups/GameKeyPopup", [&] { return showPopup(PopupType::GameKey); }, true},
+        {"UI/Popups/PrizePopup", [&] { return showPopup(PopupType::Prize); }, true},
+        {"UI/Popups/BuyHumanPopup", [&] { return showPopup(PopupType::BuyHuman); }, true},
+        {"UI/Popups/RateUsPopup", [&] { return showPopup(PopupType::RateUs); }, true},
+        {"UI/Popups/ChallengeWelcomePopup", [&] { return showPopup(PopupType::ChallengeWelcome); }, true},
+        {"UI/Popups/DailyPopup", [&] { return showPopup(PopupType::Daily); }, true},
+        {"UI/Popups/MissionPopup", [&] { return showPopup(PopupType::Mission); }, true},
         {"Gdpr/GdprInterfaceView",
          [&] {
              auto* root = GDPR::GdprRoot::Instance();
              if (!root || !root->ShowConsentDialog() || !root->DialogView()) return static_cast<engine::GameObject*>(nullptr);
              game.Step(30);
              return &root->DialogView()->GetGameObject();
-         }},
+         },
+         true},
         {"Gdpr/PrivacySettingsWindowView",
          [&] {
              auto* root = GDPR::GdprRoot::Instance();
@@ -197,7 +212,8 @@ TEST_F(LayoutCheck, EveryScreenAndPopupKeepsItsButtonsPressableAndItsTextsInside
              root->ShowPrivacySettings();
              game.Step(30);
              return root->SettingsView() ? &root->SettingsView()->GetGameObject() : nullptr;
-         }},
+         },
+         true},
     };
 
     for (const WindowSize& size : kWindowSizes) {
@@ -210,7 +226,7 @@ TEST_F(LayoutCheck, EveryScreenAndPopupKeepsItsButtonsPressableAndItsTextsInside
                                  ": did not show");
                 continue;
             }
-            Check(*root, s.name, size);
+            Check(*root, s.name, size, s.covers);
             // The consent views are the module's own, not the director's: they go away by hand.
             if (auto* gdpr = GDPR::GdprRoot::Instance()) {
                 if (auto* dialog = gdpr->DialogView()) dialog->Destroy();

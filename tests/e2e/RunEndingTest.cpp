@@ -1,6 +1,7 @@
 // How a whole run ends when it cannot go on: the exit code and the reason a script sees.
 #include "app/AppOptions.h"
 #include "app/GameStartup.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 
 #include "engine/core/Log.h"
@@ -75,6 +76,8 @@ TEST_F(RunEndingTest, RunWhoseLoadingStopsExitsWithTheReason) {
          [](const RunEndingTest& t) { std::ofstream(t.ContentFile("Scenes/Game.scene")) << "{ \"objects\": [ broken"; },
          "The game scene did not load"},
     };
+    // A player who accepted the consent before: the loading goes on to the scene switch.
+    testsupport::SaveAcceptedConsent(root_ / "data");
     for (const auto& c : cases) {
         FreshContent();
         c.breakContent(*this);
@@ -94,6 +97,7 @@ TEST_F(RunEndingTest, RunThatLoadsExitsZero) {
 
 TEST_F(RunEndingTest, MissingGoodsTableIsReportedOnce) {
     fs::remove(ContentFile("Resources/Shop/ZestoShopGoods.asset"));
+    testsupport::SaveAcceptedConsent(root_ / "data");
     engine::ScopedLogCapture log;
     app::RunGame(Options(120));
     // The level the scene starts then finds no skin rows ("Not find human", "Not find ball"); the

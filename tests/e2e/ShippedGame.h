@@ -4,6 +4,7 @@
 // manual clock and a player's thumb on the UI event system. Helpers wait for what a player
 // waits for (the menu standing with input on) and swipe as a thumb does.
 #include "app/GameStartup.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 
 #include "engine/core/Engine.h"
@@ -52,13 +53,15 @@ public:
         engine::Platform::Reset();
     }
 
-    // Prepares and loads the game on a fresh data folder; `beforeLoad` may seed the saved data.
+    // Prepares and loads the game on a fresh data folder holding the consent a player accepted
+    // in an earlier run; `beforeLoad` may seed the saved data.
     void StartGame(const std::function<void()>& beforeLoad = {}) {
         app::AppOptions options;
         options.dataDir = folder_.Path().string();
         options.logLevel = "warning";
         options.seed = 7;
         ASSERT_TRUE(app::PrepareGame(options));
+        testsupport::SaveAcceptedConsent();
         if (beforeLoad) beforeLoad();
         engine_ = std::make_unique<engine::Engine>(clock_, app::EngineOptions());
         ASSERT_TRUE(app::LoadStartScene());

@@ -4,6 +4,7 @@
 // start, a manual frame clock and a manual wall clock; the player taps through the event system.
 #include "app/AppOptions.h"
 #include "app/GameStartup.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 
 #include "engine/core/Engine.h"
@@ -46,7 +47,8 @@ protected:
     }
 
     // Starts the game on the data folder `data` (under the test's folder); `save` writes the
-    // player's save before the first scene loads. Comes up to the menu.
+    // player's save before the first scene loads, over the consent the player accepted in an
+    // earlier run. Comes up to the menu.
     void Boot(const std::function<void()>& save = {}, const std::string& data = "data") {
         app::AppOptions options;
         options.dataDir = (folder.Path() / data).string();
@@ -54,6 +56,7 @@ protected:
         options.seed = 7;
         ASSERT_TRUE(app::PrepareGame(options));
         engine::Platform::SetWallClock(wallClock);
+        testsupport::SaveAcceptedConsent();
         if (save) save();
         game = std::make_unique<engine::Engine>(clock, app::EngineOptions());
         ASSERT_TRUE(app::LoadStartScene());

@@ -10,6 +10,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/startup/CoreLoader.h"
 #include "game_data/registry/ServiceLocator.h"
+#include "support/AcceptedConsent.h"
 #include "support/TempFolder.h"
 #include "ui/splash/Splashstrap.h"
 
@@ -37,6 +38,7 @@ TEST_F(StartPathsTest, EachStartSceneLeadsIntoTheGameScene) {
         options.logLevel = "warning";
         options.startScene = c.startScene;
         ASSERT_TRUE(app::PrepareGame(options));
+        testsupport::SaveAcceptedConsent();
         int announced = 0;
         auto watch = Splashstrap::OnGameSceneLoad.Subscribe([&] { ++announced; });
         engine::ScopedLogCapture log;

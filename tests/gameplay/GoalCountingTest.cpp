@@ -153,4 +153,23 @@ TEST_F(GoalCountingTest, TheBallOfTheLevelBeforeScoresNothingInTheNewLevel) {
     EXPECT_EQ(completed, std::vector<int>{0});
 }
 
+// A shot that leaves the field loses the level; the same ball rolling on into the goal afterwards
+// must not win it back.
+TEST_F(GoalCountingTest, ABallThatScoresAfterTheLevelWasLostCompletesNothing) {
+    int losses = 0;
+    int wins = 0;
+    engine::Subscription lost = Level::OnLevelLosed.Subscribe([&] { ++losses; });
+    engine::Subscription won = level->OnLevelComplete.Subscribe([&](LevelType, int) { ++wins; });
+    Ball& ball = *level->CurrentBall();
+    KickAway();
+    engine::Rigidbody* body = ball.BallPhysics()->MainRigidbody();
+    body->SetPosition({level->maxXPosition + 5.f, 1.f, 10.f});
+    Run(0.2f);
+    ASSERT_EQ(losses, 1) << "the ball out of bounds did not lose the level";
+    RollInto(ball, *first);
+    EXPECT_TRUE(completed.empty()) << "a goal after the loss completed its stage";
+    Run(3.f);
+    EXPECT_EQ(wins, 0);
+}
+
 }  // namespace

@@ -23,6 +23,8 @@
 #include "gameplay/RandomDanceAnimation.h"
 #include "gameplay/SantaHumanInfo.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +117,37 @@ TEST_F(HumanSkinsTest, EverySkinOfTheGoodsTableLoadsAndCanServe) {
         EXPECT_GT(headBottom, torsoTop - 0.1f) << "the head sinks into the body";
     }
     EXPECT_TRUE(Problems().empty()) << Problems();
+}
+
+// Each character skin looks like itself as the kicker: no two wear the same colours on every
+// part, and none is dark all over its torso, arms and legs, as a locked skin's silhouette is.
+TEST_F(HumanSkinsTest, EveryCharacterSkinWearsItsOwnColoursAndNoneIsASilhouette) {
+    Goods* goods = Goods::Load(Goods::DefaultPath);
+    ASSERT_NE(goods, nullptr);
+    const auto luminance = [](const glm::vec4& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    std::map<std::vector<float>, std::string> looks;
+    for (const auto& row : goods->Goods()) {
+        if (row.inventoryType != Shop::InventoryType::Human) continue;
+        SCOPED_TRACE(row.skinPrefab);
+        const GameObject* skin = engine::Resources::LoadTemplate(row.skinPrefab);
+        ASSERT_NE(skin, nullptr);
+        const auto* info = skin->GetComponent<HumanInfo>();
+        ASSERT_NE(info, nullptr);
+        // The player's colour of every part, by the part's path: torso, head, arms, hips, legs.
+        std::vector<float> look;
+        float brightestLimbOrTorso = 0.f;
+        for (const auto& entry : info->rendererMaterials) {
+            ASSERT_TRUE(entry.renderer);
+            ASSERT_FALSE(entry.playerMaterials.empty());
+            const glm::vec4 colour = Colour(entry.playerMaterials[0].Path());
+            look.insert(look.end(), {colour.r, colour.g, colour.b});
+            if (entry.renderer->GetGameObject().Name() != "Head")
+                brightestLimbOrTorso = std::max(brightestLimbOrTorso, luminance(colour));
+        }
+        EXPECT_GT(brightestLimbOrTorso, 0.15f) << "dark all over, like a locked skin's silhouette";
+        const auto [at, fresh] = looks.emplace(look, row.inventoryId);
+        EXPECT_TRUE(fresh) << row.inventoryId << " wears the colours of " << at->second;
+    }
 }
 
 // The controllers define every parameter their drivers write.

@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FootballGoal.h"
@@ -143,6 +144,26 @@ TEST_F(WindowGameTest, ALevelIsDrawnIn3DWithTheBallTheGoalAndTheKickerWhereTheCa
     EXPECT_TRUE(DrawnWhereProjected(level->CurrentBall()->GetGameObject(), "the ball"));
     EXPECT_TRUE(DrawnWhereProjected(*bar, "the goal"));
     EXPECT_TRUE(DrawnWhereProjected(level->Kicker()->GetGameObject(), "the kicker"));
+}
+
+// The level's light, which the level manager made for it, lights the lit things of the scene:
+// the white ball takes its colour.
+TEST_F(WindowGameTest, TheLevelsLightColoursWhatItLights) {
+    LevelManager* manager = LevelManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->CurrentLight(), nullptr);
+    auto* light = manager->CurrentLight()->GetComponent<Light>();
+    ASSERT_NE(light, nullptr);
+    Camera* camera = MainCamera();
+    ASSERT_NE(camera, nullptr);
+    Ball* ball = CurrentLevel()->CurrentBall();
+    const glm::vec3 p = camera->WorldToScreenPoint(Middle(ball->GetGameObject()), {float(Screen::Width()), float(Screen::Height())});
+    const glm::ivec4 usual = PixelAt(Capture(), {p.x, p.y});
+    light->color = {1.f, 0.f, 0.f, 1.f};
+    const glm::ivec4 red = PixelAt(Capture(), {p.x, p.y});
+    EXPECT_GT(usual.g, 120) << "the usual light shows the ball white";
+    EXPECT_LT(red.g, usual.g / 4) << "under a red light the ball has no green";
+    EXPECT_GT(red.r, 120);
 }
 
 TEST_F(WindowGameTest, AMouseDragInTheWindowScoresOnAPlainStage) {

@@ -8,10 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,11 +70,38 @@ TEST(OpenAlAudioDeviceTest, ClipsOfManyChannelsAndOddSettingsStillPlay) {
     EXPECT_FALSE(device->IsPlaying(4)) << "a voice without a clip plays nothing";
 }
 
-TEST(OpenAlAudioDeviceTest, NoDeviceIsOneLoggedLineAndNoBackEnd) {
-    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+// Looks for a device through ALSA with a configuration that does not exist (no device on any
+// machine, and a few lines of ALSA's and OpenAL's own about it), and exits 0 when none is made,
+// our one warning says so and nothing else reached standard error; otherwise prints what was
+// seen and exits 1.
+[[noreturn]] void LookForADeviceWithoutADriver() {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/nonexistent/asound.conf", 1);
+    const int realErrors = dup(STDERR_FILENO);
+    std::FILE* errors = std::tmpfile();
+    dup2(fileno(errors), STDERR_FILENO);
     ScopedLogCapture log;
-    EXPECT_EQ(OpenAlAudioDevice::Create(), nullptr);
-    EXPECT_EQ(log->Count(LogLevel::Warning, "No audio device"), 1u);
+    const bool made = OpenAlAudioDevice::Create() != nullptr;
+    std::fflush(stderr);
+    std::rewind(errors);
+    std::string foreign;
+    char line[512];
+    while (std::fgets(line, sizeof line, errors)) {
+        if (line[0] != '[') foreign += line;  // our own lines start with their level
+    }
+    const size_t warnings = log->Count(LogLevel::Warning, "No audio device");
+    if (!made && warnings == 1 && foreign.empty()) std::_Exit(0);
+    const std::string report = std::string(made ? "a device was made" : "no device") + ", " +
+                               std::to_string(warnings) + " warnings, on standard error:\n" + foreign;
+    (void)!write(realErrors, report.data(), report.size());
+    std::_Exit(1);
+}
+
+// OpenAL picks its driver once per process, so the case runs in a process started afresh (not
+// a fork, which would inherit the choice): whatever ran before here cannot decide it.
+TEST(OpenAlAudioDeviceTest, NoDeviceIsOneLoggedLineAndNoBackEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(LookForADeviceWithoutADriver(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

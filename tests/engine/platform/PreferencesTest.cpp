@@ -305,6 +305,36 @@ TEST(SqlitePreferencesTest, PathThatCannotBeCreatedFallsBackToMemory) {
     prefs.SetFloat("volume", 0.5f);
     EXPECT_EQ(prefs.GetFloat("volume"), 0.5f);
     EXPECT_EQ(TempFolder::Read(folder.File("plain-file")), "x");
+    EXPECT_FALSE(prefs.TrySaveAgain()) << "the path still cannot be made";
+
+    // Once the folder can be made, a try makes the file with everything kept so far.
+    std::filesystem::remove(folder.File("plain-file"));
+    prefs.SetInt("LastCompletedLevel", 7);
+    EXPECT_TRUE(prefs.TrySaveAgain());
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(log->Count(LogLevel::Error, "Progress is not being saved"), 1u);
+    SqlitePreferences later(path);
+    EXPECT_EQ(later.GetInt("LastCompletedLevel"), 7);
+    EXPECT_EQ(later.GetFloat("volume"), 0.5f);
+}
+
+TEST(SqlitePreferencesTest, AFileMadeMeanwhileByAnotherIsNeverReplaced) {
+    TempFolder folder;
+    TempFolder::Write(folder.File("plain-file"), "x");
+    const std::string path = folder.File("plain-file") + "/prefs.db";
+    SqlitePreferences prefs(path);
+    prefs.SetInt("LastCompletedLevel", 7);
+    std::filesystem::remove(folder.File("plain-file"));
+    {
+        SqlitePreferences other(path);  // another run made the file and saved its progress
+        other.SetInt("LastCompletedLevel", 40);
+    }
+    ScopedLogCapture log;
+    EXPECT_FALSE(prefs.TrySaveAgain());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "made by something else meanwhile"));
+    EXPECT_EQ(prefs.GetInt("LastCompletedLevel"), 7) << "this run goes on from its own values";
+    SqlitePreferences later(path);
+    EXPECT_EQ(later.GetInt("LastCompletedLevel"), 40);
 }
 
 // Runs `body` in a child process and answers what it returned, or "died" when it did not end
@@ -432,8 +462,8 @@ struct UnwritableCase {
     const char* name;
     // In the parent, on the saved file, before the child opens it.
     void (*prepare)(const std::string& path);
-    // In the child, before it opens the file.
-    void (*become)();
+    // In the child, before it opens the file; false when the child cannot take the part.
+    bool (*become)();
     // In the child, after the file is open and before the play.
     void (*breakStore)();
     // In the child once the play is over, or null when nothing can mend the store.
@@ -453,9 +483,11 @@ void ReadOnlyOwnedByThePlayer(const std::string& path) {
     ReadOnlyForOthers(path);
     if (geteuid() == 0) (void)!chown(path.c_str(), kNobody, kNobody);
 }
-void PlayAsAnotherUser() {
-    if (geteuid() == 0) (void)!(setgid(kNobody) || setuid(kNobody));
+bool PlayAsAnotherUser() {
+    if (geteuid() != 0) return true;
+    return setgid(kNobody) == 0 && setuid(kNobody) == 0 && geteuid() == kNobody;
 }
+bool AsItIs() { return true; }
 void MakeWritable(const std::string& path) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -491,7 +523,7 @@ TEST_P(SqlitePreferencesUnwritableTest, KeepsTheRunGoingFromMemoryAndSavesWhenIt
     const std::string report = InChild([&] {
         ScopedLogCapture log;
         Log::Info("child opens the saved file");
-        c.become();
+        if (!c.become()) return std::string("cannot play as another user");
         SqlitePreferences prefs(path);
         const bool openedPersistent = prefs.IsPersistent();
         c.breakStore();
@@ -514,6 +546,11 @@ TEST_P(SqlitePreferencesUnwritableTest, KeepsTheRunGoingFromMemoryAndSavesWhenIt
                            log->Count(LogLevel::Error));
     });
     ASSERT_NE(report, "died");
+    if (report == "cannot play as another user") {
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "running as root without the right to become another user, whose writes a file's mode "
+                        "does not stop";
+    }
     const bool opensReadOnly = c.breakStore == Nothing;
     std::string expected = "level=100 coins=300 volume=0.5 skin=false persistent=false told=1";
     if (c.mend) expected += " saved=true";
@@ -542,8 +579,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnwritableCase{"FileOfAnotherOwner", ReadOnlyForOthers, PlayAsAnotherUser, Nothing, nullptr},
                       UnwritableCase{"ReadOnlyFileMadeWritable", ReadOnlyOwnedByThePlayer, PlayAsAnotherUser, Nothing,
                                      MakeWritable},
-                      UnwritableCase{"DiskFillsDuringTheRun", nullptr, Nothing, FillTheDisk, nullptr},
-                      UnwritableCase{"DiskFreedAgain", nullptr, Nothing, FillTheDisk, FreeTheDisk}),
+                      UnwritableCase{"DiskFillsDuringTheRun", nullptr, AsItIs, FillTheDisk, nullptr},
+                      UnwritableCase{"DiskFreedAgain", nullptr, AsItIs, FillTheDisk, FreeTheDisk}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqlitePreferencesTest, TransactionStoresItsWritesTogetherOrNotAtAll) {

@@ -3,6 +3,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Raycaster.h"
 
 #include <stdexcept>
@@ -103,6 +104,10 @@ TEST_F(Clicks, HitsPassThroughWhatIsNotARaycastTarget) {
          "CaseFront"},
         {"transparent group still blocks", [](GameObject& f, GameObject&) { f.AddComponent<CanvasGroup>()->SetAlpha(0.f); },
          "CaseFront"},
+        // A folded fan-out button is switched off: the pointer reaches what lies below it.
+        {"button switched off", [](GameObject& f, GameObject&) { f.AddComponent<Button>()->SetEnabled(false); }, "CaseBack"},
+        {"button not interactable still blocks", [](GameObject& f, GameObject&) { f.AddComponent<Button>()->SetInteractable(false); },
+         "CaseFront"},
     };
     for (const auto& c : cases) {
         // Fresh copies of the two images for each case.
@@ -118,6 +123,26 @@ TEST_F(Clicks, HitsPassThroughWhatIsNotARaycastTarget) {
         EXPECT_EQ(log.lines, (Lines{r + ":down", r + ":up", r + ":click"})) << c.name;
         caseCanvas->SetActive(false);
     }
+}
+
+// A pager's pages beside the shown one are clipped by its mask: drawn nowhere, hit nowhere.
+TEST_F(Clicks, WhatAMaskClipsAwayTakesNoHit) {
+    GameObject* caseCanvas = MakeCanvas("Masked", 100);
+    GameObject* window = MakeImage("Window", caseCanvas, {0, 0}, {250, 250});
+    window->GetComponent<Image>()->SetRaycastTarget(false);
+    window->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    GameObject* page = MakeImage("NextPage", window, {200, 200}, {400, 400});
+    page->AddComponent<ClickRecorder>(&log);
+    log.lines.clear();
+    ClickAt(overlap);  // outside the window: the canvas below answers
+    EXPECT_EQ(log.lines, (Lines{"Front:down", "Front:up", "Front:click"}));
+    log.lines.clear();
+    ClickAt({220, 220});  // inside the window
+    EXPECT_EQ(log.lines, (Lines{"NextPage:down", "NextPage:up", "NextPage:click"}));
+    window->GetComponent<Mask>()->SetEnabled(false);
+    log.lines.clear();
+    ClickAt(overlap);
+    EXPECT_EQ(log.lines, (Lines{"NextPage:down", "NextPage:up", "NextPage:click"}));
 }
 
 TEST_F(Clicks, HandlerOnAParentReceivesAndDownUpMustMatch) {

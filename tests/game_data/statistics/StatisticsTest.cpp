@@ -263,6 +263,49 @@ TEST_F(StatisticsTest, SavedCountersHoldAtTheirMaximum) {
     EXPECT_EQ(StatisticsManager::Incremented(kMax - 1), kMax);
 }
 
+// A saved number the game cannot count on reads as a safe value with one warning naming the key
+// and the value, however often it is read; the store keeps what it holds.
+TEST_F(StatisticsTest, ASavedNumberOutOfRangeOrOfAnotherKindIsWarnedOnceAndReadSafely) {
+    struct Case {
+        const char* key;
+        void (*save)(const char* key);
+        int (*read)(const StatisticsManager&);
+        int expected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"LastCompletedLevel", [](const char* k) { PlayerPrefs::SetInt(k, std::numeric_limits<int>::max()); },
+         [](const StatisticsManager& s) { return s.LastCompletedLevel(); }, StatisticsManager::kMaxLevel,
+         "Saved value 'LastCompletedLevel': 2147483647 is outside 0 to 1000000"},
+        {"LastCompletedLevel", [](const char* k) { PlayerPrefs::SetString(k, "ten"); },
+         [](const StatisticsManager& s) { return s.LastCompletedLevel(); }, 0,
+         "Saved value 'LastCompletedLevel' is not a whole number ('ten')"},
+        {"DaysInGame", [](const char* k) { PlayerPrefs::SetInt(k, -4); },
+         [](const StatisticsManager& s) { return s.DaysInGame(); }, 0, "Saved value 'DaysInGame': -4 is outside"},
+        {"SessionId", [](const char* k) { PlayerPrefs::SetInt(k, -1); },
+         [](const StatisticsManager& s) { return s.SessionId(); }, 1, "Saved value 'SessionId': -1 is outside"},
+        {"BonusLevelNumber", [](const char* k) { PlayerPrefs::SetFloat(k, 2.5f); },
+         [](const StatisticsManager& s) { return s.BonusLevelNumber(); }, 1, "Saved value 'BonusLevelNumber' is not"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        PlayerPrefs::DeleteAll();
+        c.save(c.key);
+        engine::ScopedLogCapture log;
+        BuildScene();
+        Frame();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(c.read(*statistics), c.expected);
+        EXPECT_EQ(log->Count(engine::LogLevel::Warning, c.warning), 1u) << "once, not at every read";
+        DestroyScene();
+    }
+    // The next level after the highest one a save can hold is still a level.
+    PlayerPrefs::SetInt("LastCompletedLevel", std::numeric_limits<int>::max());
+    BuildScene();
+    Frame();
+    statistics->SetLastCompletedLevel(statistics->LastCompletedLevel() + 1);
+    EXPECT_EQ(statistics->LastCompletedLevel(), StatisticsManager::kMaxLevel);
+}
+
 TEST_F(StatisticsTest, LossesAndRevivesCountByLevelType) {
     struct Case {
         LevelType type;

@@ -113,14 +113,21 @@ TEST_F(MapTest, TheReversePieceJoinsTwoLocationsTurned) {
 }
 
 TEST_F(MapTest, SameLocationStagesTakeEachTemplateBeforeRepeatingOne) {
-    engine::Random::InitState(7);
-    Map* map = Build(1, {F, F, F, W, W}, 1);
-    ASSERT_NE(map, nullptr);
-    const auto& stages = map->ExistedStages();
-    // Two Field templates ship; the pick before the first stage counts as a use, so stages 0 and
-    // 1 differ; after a change of location the memory starts again, so 3 and 4 differ.
-    EXPECT_NE(stages[0]->GetGameObject().Name(), stages[1]->GetGameObject().Name());
-    EXPECT_NE(stages[3]->GetGameObject().Name(), stages[4]->GetGameObject().Name());
+    // Two templates ship per location. After a change of location the memory starts again, so
+    // the first two stages of the new location must differ, whatever the random numbers say (a
+    // free pick would match its neighbour in half the seeds). Later picks of a location are free.
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        Map* map = Build(1, {W, F, F, W, W}, 1);
+        ASSERT_NE(map, nullptr);
+        const auto& stages = map->ExistedStages();
+        ASSERT_EQ(stages.size(), 5u);
+        EXPECT_NE(stages[1]->GetGameObject().Name(), stages[2]->GetGameObject().Name());
+        EXPECT_NE(stages[3]->GetGameObject().Name(), stages[4]->GetGameObject().Name());
+        engine::Lifecycle::DestroyImmediate(map->GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(MapTest, NumbersStandAboveTheirStagesCentredAndGoalsSideByLevelNumber) {

@@ -60,6 +60,24 @@ TEST_F(AnalyticsScene, NothingLeavesBeforeConsentAndTheQueueGoesOutInOrderOnceGi
     EXPECT_EQ(log->Count(engine::LogLevel::Info, "[event_firebase] second ()"), 1u);
 }
 
+// A run that never settles consent fills every sink's queue; from then on each event drops the
+// oldest. The log says so once and then counts, instead of a line per dropped event.
+TEST_F(AnalyticsScene, EventsDroppedFromAFullQueueAreLoggedOnceAndThenCounted) {
+    Build();
+    readiness->ready.SetValue(true);
+    ASSERT_EQ(Hub().SendStatus, AnalyticsStatus::Awaiting);
+    constexpr size_t kCap = Orvik::Ads::AnalyticsManager::kMaxAwaitingEvents;
+    for (size_t i = 0; i < kCap; ++i) Hub().CustomEvent("early", {}, AnalyticsType::Amplitude, false);
+    engine::ScopedLogCapture log;
+    constexpr size_t kDropped = 12'345;
+    for (size_t i = 0; i < kDropped; ++i) Hub().CustomEvent("late", {}, AnalyticsType::Amplitude, false);
+    EXPECT_EQ(amplitude->AwaitingAnalyticsEvents.size(), kCap);
+    EXPECT_EQ(amplitude->AwaitingAnalyticsEvents.back().Name(), "late") << "the newest are kept";
+    // The 1st, 10th, 100th, 1,000th and 10,000th.
+    EXPECT_EQ(log->Count(engine::LogLevel::Error, "[event_amplitude]"), 5u);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "(10000 dropped so far in this run)"));
+}
+
 TEST_F(AnalyticsScene, RefusedConsentDropsTheQueueAndEveryLaterEventUntilItChanges) {
     Build();
     Hub().CustomEvent("before_refusal", {}, AnalyticsType::Firebase, false);

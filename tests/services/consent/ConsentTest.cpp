@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/ads/OrvikAdsSimulator.h"
@@ -206,10 +207,18 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAnUnknownTypeAsksAndOnlyKnownTypesN
         const char* storedType;
         bool released;  // both statuses Enabled at once, nothing stored
         bool unknownType = false;
+        int minAge = -1;  // the age the dialog is asked with, when a reply gave or implied one
+        bool noAddress = false;  // no region service is configured
     };
     const Case cases[] = {
-        {"gdpr", 200, R"({"country":"DE","dialogType":"gdpr","minAge":16})", true, "gdpr", false},
-        {"ccpa", 200, R"({"country":"US","dialogType":"ccpa","minAge":13})", true, "ccpa", false},
+        {"gdpr", 200, R"({"country":"DE","dialogType":"gdpr","minAge":16})", true, "gdpr", false, false, 16},
+        {"ccpa", 200, R"({"country":"US","dialogType":"ccpa","minAge":13})", true, "ccpa", false, false, 13},
+        // Members left out keep their values at creation: "gdpr" and 16.
+        {"lacks dialogType", 200, R"({"country":"DE","minAge":13})", true, "gdpr", false, false, 13},
+        {"lacks minAge", 200, R"({"country":"DE","dialogType":"ccpa"})", true, "ccpa", false, false, 16},
+        {"empty record", 200, "{}", true, "gdpr", false, false, 16},
+        // Nothing to ask: the player is asked at once, as when no reply comes.
+        {"no address", 0, "", true, "", false, false, -1, true},
         {"none", 200, R"({"country":"BR","dialogType":"none","minAge":13})", false, "", true},
         // A type we do not know may need consent: the player is asked, as for "gdpr".
         {"unknown type", 200, R"({"country":"BR","dialogType":"drop table","minAge":13})", true, "gdpr", false, true},
@@ -217,8 +226,8 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAnUnknownTypeAsksAndOnlyKnownTypesN
         {"none in other letters", 200, R"({"country":"BR","dialogType":"None","minAge":13})", true, "gdpr", false, true},
         {"empty type", 200, R"({"country":"BR","dialogType":"","minAge":13})", true, "gdpr", false, true},
         {"not json", 200, "<html>", true, "", false},
-        {"lacks minAge", 200, R"({"country":"DE","dialogType":"gdpr"})", true, "", false},
         {"minAge not a number", 200, R"({"country":"DE","dialogType":"gdpr","minAge":"16"})", true, "", false},
+        {"dialogType not a text", 200, R"({"country":"DE","dialogType":1,"minAge":16})", true, "", false},
         {"server error", 500, "{}", true, "", false},
     };
     for (const auto& c : cases) {
@@ -226,7 +235,7 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAnUnknownTypeAsksAndOnlyKnownTypesN
         prefs->DeleteAll();
         engine::ScopedLogCapture log;
         RegionServer server(c.status, c.body);
-        Run run(server.Url());
+        Run run(c.noAddress ? std::string() : server.Url());
         EXPECT_FALSE(run.Step(3.0) && c.dialog) << "a shown dialog holds the step until the player confirms";
         GDPR::GdprModel model(std::make_shared<GDPR::PlayerPrefsDataStorage>());
         EXPECT_EQ(run.Root().DialogView() != nullptr, c.dialog);
@@ -240,8 +249,11 @@ TEST_F(ConsentTest, TheRegionDecidesTheDialogAnUnknownTypeAsksAndOnlyKnownTypesN
             EXPECT_TRUE(run.ads->statuses.empty());
             EXPECT_EQ(OrvikAdsAnalytics::Instance()->SendStatus, AnalyticsStatus::Awaiting);
         }
-        const int expectedHits = std::string(c.storedType).empty() && c.dialog ? 3 : 1;
+        const int expectedHits = c.noAddress ? 0 : std::string(c.storedType).empty() && c.dialog ? 3 : 1;
         EXPECT_EQ(server.hits.load(), expectedHits) << "a reply that is no record is a failed try";
+        if (c.minAge >= 0) EXPECT_EQ(run.Root().Controller()->Model()->MinAge, c.minAge);
+        EXPECT_EQ(log->Count(engine::LogLevel::Warning, "no consent-region service is configured; the consent dialog is shown"),
+                  c.noAddress ? 1u : 0u);
         if (c.dialog) {
             // The event is named by a known type only, and waits for consent.
             EXPECT_TRUE(run.sink->sent.empty());
@@ -313,15 +325,26 @@ TEST_F(ConsentTest, ASilentServerShowsTheDialogAfterEveryTryTimedOut) {
     EXPECT_TRUE(GDPR::GdprModel(std::make_shared<GDPR::PlayerPrefsDataStorage>()).DialogShown());
 }
 
-TEST_F(ConsentTest, NoRegionAddressLeavesConsentUndecidedWithoutADialog) {
+TEST_F(ConsentTest, NoRegionAddressAsksAtOnceKeepsTheStoredTypeAndConfirmingEndsTheStep) {
+    prefs->SetString("DialogType", "ccpa");  // what an earlier start stored
     engine::ScopedLogCapture log;
     Run run("");
-    EXPECT_TRUE(run.Step(0.2));
-    EXPECT_EQ(run.Root().DialogView(), nullptr);
-    EXPECT_TRUE(run.ads->statuses.empty());
-    EXPECT_EQ(OrvikAdsAnalytics::Instance()->SendStatus, AnalyticsStatus::Awaiting);
-    EXPECT_FALSE(prefs->HasKey("DialogShown"));
+    EXPECT_FALSE(run.Step(0.05));
+    ASSERT_NE(run.Root().DialogView(), nullptr) << "asked in the first frames, with no time-out to wait for";
+    GDPR::GdprModel model(std::make_shared<GDPR::PlayerPrefsDataStorage>());
+    EXPECT_TRUE(model.DialogShown());
+    EXPECT_EQ(model.DialogType(), "ccpa");
     EXPECT_EQ(log->CountExact(engine::LogLevel::Error), 0u);
+    ASSERT_NE(engine::ui::EventSystem::Current(), nullptr) << "the scene has none: one is made for the dialog";
+    Click(run.Root().DialogView()->acceptPrivacyPolicy.Get());
+    Click(run.Root().DialogView()->confirmButton.Get());
+    EXPECT_TRUE(run.Frames(0.2));
+    EXPECT_TRUE(run.success);
+    EXPECT_EQ(engine::ui::EventSystem::Current(), nullptr)
+        << "the dialog's event system leaves with it, so none takes input past the game's own lock";
+    EXPECT_EQ(run.ads->statuses, std::vector<AnalyticsStatus>{AnalyticsStatus::Enabled});
+    EXPECT_EQ(OrvikAdsAnalytics::Instance()->SendStatus, AnalyticsStatus::Enabled);
+    EXPECT_EQ(run.sink->sent, (std::vector<std::string>{"ccpa_popup_show", "ccpa_popup_accept"}));
 }
 
 TEST_F(ConsentTest, ConfirmingReleasesAdsAndAnalyticsThenEndsTheStepAndTheNextRunAsksNothing) {

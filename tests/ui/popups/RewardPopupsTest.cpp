@@ -156,7 +156,7 @@ TEST_F(RewardPopups, AForcedSkinIsGivenFreeAndAFollowSkinAsksForTheFollow) {
     struct Case { Goods::Currency currency; const char* label; };
     for (const Case c : {Case{Goods::Currency::Coin, "GET"}, Case{Goods::Currency::Instagram, "Follow us"}}) {
         const auto* row = Row(c.currency);
-        if (!row) continue;
+        ASSERT_NE(row, nullptr) << "the goods table has no locked skin priced " << c.label << ": the case would test nothing";
         SCOPED_TRACE(row->inventoryId);
         ASSERT_TRUE(popups->ShowBuyHumanPopup(BuyHumanPopupInfo{Item(row->inventoryId)}, {}));
         Frame();

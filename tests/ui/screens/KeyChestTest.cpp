@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Random.h"
+#include "game_data/rewards/GameKeyReward.h"
 #include "game_data/shop/IShop.h"
 #include "ui/popups/GameKeyPopup.h"
 #include "ui/popups/GameKeyRewardButton.h"
@@ -77,6 +78,16 @@ TEST_F(KeyChest, TheFirstChestGameHandsTheSkinOverAtTheThirdKeyAndTheKeysAreSpen
 
 TEST_F(KeyChest, EveryThirdGameLeftByTheLeaveButtonHandsTheSkinOverAndOtherGamesHoldItBackForFourPicks) {
     engine::PlayerPrefs::SetInt(GameKeyPopup::IS_FIRST_KEY_REWARD, 0);
+    // Every game deals a skin, so each game meets its rule: handed over at the last key, or held back.
+    GameKeyReward* table = GameKeyReward::LoadDefault();
+    ASSERT_NE(table, nullptr);
+    const float shippedChance = table->skinChance;
+    table->skinChance = 1.f;
+    struct Restore {
+        GameKeyReward* table;
+        float chance;
+        ~Restore() { table->skinChance = chance; }
+    } restore{table, shippedChance};
     std::vector<int> counters;
     for (int game = 0; game < 4; ++game) {
         SCOPED_TRACE(game);
@@ -86,11 +97,11 @@ TEST_F(KeyChest, EveryThirdGameLeftByTheLeaveButtonHandsTheSkinOverAndOtherGames
         auto* popup = OpenChest();
         Shuffle();
         const bool handing = counters.back() == popup->countForCheatChest;
-        const bool hadSkin = HasSkinReward(*popup);
+        ASSERT_TRUE(HasSkinReward(*popup));
         bool won = false;
         for (int pick = 0; pick < 3; ++pick) won |= Pick(*popup);
-        if (hadSkin && handing) EXPECT_TRUE(won) << "the third pick of a handing game holds the skin";
-        if (!handing) EXPECT_FALSE(won);
+        if (handing) EXPECT_TRUE(won) << "the third pick of a handing game holds the skin";
+        else EXPECT_FALSE(won);
         // Three more keys for a video: still no skin in the fourth pick of a plain game.
         EXPECT_TRUE(Tap(popup->moreKeysButton.Get()));
         Video().success();

@@ -75,6 +75,8 @@ constexpr float kWobblePixels = 6.f;
 constexpr int kHoldFrames[] = {0, 40, 20, 60};
 // The first stage from which a loss can be revived (stages 0 and 1 restart).
 constexpr int kFirstRevivableStage = 2;
+// The level from which the thumb slips once on a first stage.
+constexpr int kFirstEarlySlipLevel = 3;
 // Levels won in a run before the player looks into the shop, and frames a shop step may wait.
 constexpr int kLevelsBeforeShop = 3;
 constexpr int kShopStepFrames = 600;
@@ -571,7 +573,12 @@ void Autoplay::Aim() {
     ScriptedPlayer::Drag drag;
     // Once per run, on a stage a loss there can be revived from, the thumb slips: the ball goes
     // wide, the lose screen comes, and the player revives.
-    if (sceneBuildsLevels_ && revives_ == 0 && index >= kFirstRevivableStage && levelType_ == LevelType::Game) {
+    // Once per run, on the first stage of a game level from the fourth level on, it slips too:
+    // a loss there brings the restart screen.
+    const bool slipEarly = sceneBuildsLevels_ && !slippedEarly_ && index == 0 && levelNumber_ >= kFirstEarlySlipLevel &&
+                           levelType_ == LevelType::Game;
+    if (slipEarly) slippedEarly_ = true;
+    if (slipEarly || (sceneBuildsLevels_ && revives_ == 0 && index >= kFirstRevivableStage && levelType_ == LevelType::Game)) {
         const float width = static_cast<float>(engine::ui::Screen::Width());
         const float height = static_cast<float>(engine::ui::Screen::Height());
         drag = {{width * 0.5f, height * 0.25f}, {width * 0.05f, height * 0.3f}};

@@ -112,6 +112,7 @@ private:
     int levelsWon_ = 0;
     int levelsLost_ = 0;
     int revives_ = 0;
+    bool slippedEarly_ = false;
     int skips_ = 0;
     int shots_ = 0;  // every drag made
     // Drags tried per level (a challenge counts as level -1 - its number), stage and what the drag

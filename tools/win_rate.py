@@ -74,14 +74,24 @@ class Tally:
                 self.keys += 1
             if CHEST.search(line):
                 self.chests += 1
+            # A level counts as played when it ends, won or lost: a level built and then left
+            # for the challenge the menu offers was not played.
             m = LEVEL_LOST.search(line)
             if m:
                 losses[(int(m.group(1)), kind)] += 1
+                if int(m.group(1)) < FIRST_LEVELS:
+                    self.first[0] += 1
+                if int(m.group(1)) >= LATER_LEVELS:
+                    self.later[0] += 1
             m = LEVEL_WON.search(line)
             if m:
                 number, won_kind = int(m.group(1)), m.group(2)
                 self.streaks.append((losses.pop((number, won_kind), 0), seed, number, won_kind))
+                if number < FIRST_LEVELS:
+                    self.first[0] += 1
+                    self.first[1] += 1
                 if number >= LATER_LEVELS:
+                    self.later[0] += 1
                     self.later[1] += 1
                 if won_kind == "challenge":
                     self.challenges[1] += 1
@@ -92,10 +102,6 @@ class Tally:
             m = START.search(line)
             if m:
                 level, tried = int(m.group(1)), set()
-                if level < FIRST_LEVELS:
-                    self.first[0] += 1
-                if level >= LATER_LEVELS:
-                    self.later[0] += 1
                 if m.group(2) == "challenge":
                     self.challenges[0] += 1
                 continue
@@ -118,9 +124,6 @@ class Tally:
                     self.stages[kind_of(paths[index])][1] += 1
                     self.templates[paths[index]][1] += 1
                 continue
-            m = LEVEL_WON.search(line)
-            if m and int(m.group(1)) == level and level < FIRST_LEVELS:
-                self.first[1] += 1
         for (number, lost_kind), count in losses.items():
             self.streaks.append((count, seed, number, lost_kind + ", never won"))
 

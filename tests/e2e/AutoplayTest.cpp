@@ -1,5 +1,6 @@
 // A headless run with --autoplay: the scripted player plays the first levels through the shot
 // area, and the run prints its shots, outcomes and closing account.
+#include "AutoplayRun.h"
 #include "app/AppOptions.h"
 #include "app/GameStartup.h"
 #include "support/TempFolder.h"
@@ -22,18 +23,9 @@ TEST(AutoplayTest, TheScriptedPlayerPlaysTheFirstLevelsAndGivesItsAccount) {
     testsupport::TempFolder folder("zesto-autoplay");
     app::AppOptions options;
     options.dataDir = (folder.Path() / "data").string();
-    options.logLevel = "off";
     options.frames = 60 * 60;
-    options.autoplay = true;
     options.seed = 3;
-    testing::internal::CaptureStdout();
-    const int code = app::RunGame(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    engine::Resources::UnloadAll();
-    engine::Platform::Reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
-
-    EXPECT_EQ(code, 0);
+    const std::string out = e2e::RunAutoplayGame(options);
     // A fresh data folder: the player answers the consent dialog before the game comes up.
     const size_t accepted = out.find("autoplay: consent: accepted");
     EXPECT_NE(accepted, std::string::npos) << out;
@@ -49,18 +41,9 @@ TEST(AutoplayTest, TheScriptedPlayerPlaysTheFirstLevelsAndGivesItsAccount) {
 std::string RunAutoplay(const std::string& dataDir, std::optional<uint32_t> seed, int frames) {
     app::AppOptions options;
     options.dataDir = dataDir;
-    options.logLevel = "off";
     options.frames = frames;
-    options.autoplay = true;
     options.seed = seed;
-    testing::internal::CaptureStdout();
-    const int code = app::RunGame(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    engine::Resources::UnloadAll();
-    engine::Platform::Reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
-    EXPECT_EQ(code, 0);
-    return out;
+    return e2e::RunAutoplayGame(options);
 }
 
 // Transcripts of runs with the default seed and a few others, read as a player's eye reads

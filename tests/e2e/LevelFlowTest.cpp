@@ -1,6 +1,7 @@
 // A headless run with --autoplay plays the levels as a player meets them: each level under its
 // screens, the end and lose screens answered, the after-level chain's popups, a revive, and a
 // second run on the same data folder goes on from the level the first one reached.
+#include "AutoplayRun.h"
 #include "app/AppOptions.h"
 #include "app/GameStartup.h"
 #include "support/TempFolder.h"
@@ -20,18 +21,9 @@ namespace {
 std::string RunAutoplay(const std::string& dataDir, int frames) {
     app::AppOptions options;
     options.dataDir = dataDir;
-    options.logLevel = "off";
     options.frames = frames;
-    options.autoplay = true;
     options.seed = 5;
-    testing::internal::CaptureStdout();
-    const int code = app::RunGame(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    engine::Resources::UnloadAll();
-    engine::Platform::Reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
-    EXPECT_EQ(code, 0);
-    return out;
+    return e2e::RunAutoplayGame(options);
 }
 
 // The level numbers of the "level N (kind) with K stages" lines, in order.

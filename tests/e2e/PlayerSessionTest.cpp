@@ -2,6 +2,7 @@
 // from the start scene, takes every reward the after-level chain offers, buys and equips a skin
 // in the shop; the second starts with the wallet, skins and progress the first one left and
 // claims the next day's reward. The sounds each run recorded follow the events that caused them.
+#include "AutoplayRun.h"
 #include "app/AppOptions.h"
 #include "app/GameStartup.h"
 #include "support/TempFolder.h"
@@ -32,18 +33,9 @@ std::string RunAutoplay(const std::string& dataDir, int frames, std::chrono::sys
     engine::Platform::SetWallClock(std::make_shared<engine::ManualWallClock>(now));
     app::AppOptions options;
     options.dataDir = dataDir;
-    options.logLevel = "off";
     options.frames = frames;
-    options.autoplay = true;
     options.seed = 11;
-    testing::internal::CaptureStdout();
-    const int code = app::RunGame(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    engine::Resources::UnloadAll();
-    engine::Platform::Reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
-    EXPECT_EQ(code, 0);
-    return out;
+    return e2e::RunAutoplayGame(options);
 }
 
 std::vector<std::string> Lines(const std::string& out) {

@@ -4,6 +4,7 @@
 //
 // The 300-level form plays for about twenty seconds a seed; it runs when ZESTO_LONG_RUNS is set
 // (make test-long) and is skipped otherwise. The shorter form runs in every suite.
+#include "AutoplayRun.h"
 #include "app/AppOptions.h"
 #include "app/GameStartup.h"
 #include "support/TempFolder.h"
@@ -46,18 +47,10 @@ PlayerRun Play(int levels, uint32_t seed) {
     testsupport::TempFolder folder("zesto-scripted-run");
     app::AppOptions options;
     options.dataDir = (folder.Path() / "data").string();
-    options.logLevel = "off";
     options.frames = levels * 5000;  // far more than a level takes: the level count ends the run
     options.levels = levels;
-    options.autoplay = true;
     options.seed = seed;
-    testing::internal::CaptureStdout();
-    const int code = app::RunGame(options);
-    const std::string out = testing::internal::GetCapturedStdout();
-    engine::Resources::UnloadAll();
-    engine::Platform::Reset();
-    engine::PlayerPrefs::SetBackend(nullptr);
-    EXPECT_EQ(code, 0);
+    const std::string out = e2e::RunAutoplayGame(options);
 
     PlayerRun run;
     std::istringstream in(out);

@@ -288,9 +288,7 @@ void LevelManager::ClaimReward(bool isLose, bool isSkip) {
     engine::Ref<LevelManager> self(this);
     PopupManager* popups = PopupManager::Instance();
     auto next = [self] {
-        if (!self) return;
-        self->Step("next level");
-        self->CreateNewLevel();
+        if (self) self->GoToNextLevel();
     };
     if (!popups) {
         engine::Log::Warning("{}: no popup manager; the next level comes without the after-level popups", Name());
@@ -320,9 +318,7 @@ void LevelManager::ClaimRewardAfterDaily(bool isLose, bool isSkip) {
     engine::Ref<LevelManager> self(this);
     PopupManager* popups = PopupManager::Instance();
     auto next = [self] {
-        if (!self) return;
-        self->Step("next level");
-        self->CreateNewLevel();
+        if (self) self->GoToNextLevel();
     };
     // 2. Rate us.
     if (TryShowRateUs()) return;
@@ -359,9 +355,7 @@ bool LevelManager::TryShowRateUs() {
     Step("rate us");
     auto refused = std::make_shared<bool>(false);
     const bool shown = popups->ShowRateUs([self, refused] {
-        if (!self || *refused) return;
-        self->Step("next level");
-        self->CreateNewLevel();
+        if (self && !*refused) self->GoToNextLevel();
     });
     // Only a rate popup that really opened counts as shown; a refused one is asked again later,
     // and the chain goes on with its next step.
@@ -391,6 +385,10 @@ bool LevelManager::TryShowGiftPopup() {
 
 void LevelManager::FinalStep() {
     if (TryShowBuyHumanPopup()) return;
+    GoToNextLevel();
+}
+
+void LevelManager::GoToNextLevel() {
     Step("next level");
     CreateNewLevel();
 }
@@ -406,8 +404,7 @@ bool LevelManager::TryShowBuyHumanPopup() {
     Step("skin offer");
     popups->ShowBuyHumanPopup(BuyHumanPopupInfo{}, [self, id] {
         if (!self) return;
-        self->Step("next level");
-        self->CreateNewLevel();
+        self->GoToNextLevel();
         SetHumanShowNotAvailable(id);
         engine::PlayerPrefs::SetInt(HUMAN_POPUP_DISPLAY_COUNT,
                                     StatisticsManager::Incremented(self->HumanPopupDisplayCount()));

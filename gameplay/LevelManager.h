@@ -137,6 +137,8 @@ private:
     void Step(const std::string& name);
     // The chain from its rate-us step on.
     void ClaimRewardAfterDaily(bool isLose, bool isSkip);
+    // The chain's last step, whichever popup it ends on.
+    void GoToNextLevel();
     bool TryShowRateUs();
     bool TryShowGiftPopup();
     void FinalStep();

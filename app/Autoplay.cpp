@@ -4,6 +4,8 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/data/Instantiate.h"
 #include "engine/input/BackKey.h"
 #include "engine/ui/Button.h"
@@ -25,6 +27,7 @@
 #include "gameplay/Ragdoll.h"
 #include "gameplay/TargetCircle.h"
 #include "gameplay/Ball.h"
+#include "gameplay/BezieControll.h"
 #include "gameplay/FootballGoal.h"
 #include "gameplay/Generator.h"
 #include "gameplay/Level.h"
@@ -70,9 +73,6 @@ constexpr int kFramesBetweenLevels = 60;
 constexpr int kFramesBeforeTap = 20;
 // Wobble of the scripted thumb, in pixels.
 constexpr float kWobblePixels = 6.f;
-// Frames a player holds the ball before the next try of a stage, by the tries made so far: after
-// a miss against a moving wall or keeper, the next try comes at another moment of their motion.
-constexpr int kHoldFrames[] = {0, 40, 20, 60};
 // The first stage from which a loss can be revived (stages 0 and 1 restart).
 constexpr int kFirstRevivableStage = 2;
 // The level from which the thumb slips once on a first stage.
@@ -190,7 +190,7 @@ void Autoplay::SaySounds() {
 }
 
 bool Autoplay::TapPopupButton(BasePopup& popup) {
-    if (answeredPopup_ != &popup) {
+    if (answeredPopup_.Get() != &popup) {
         answeredPopup_ = &popup;
         popupTaps_ = 0;
         popupWaits_ = 0;
@@ -405,8 +405,11 @@ bool Autoplay::SetUpRig() {
 
     subscriptions_.push_back(Level::OnStageCompleted.Subscribe([this](int index) {
         Say(fmt::format("level {} stage {} won", levelNumber_, index));
-        // A replay of this level plays the winning drag again.
-        if (std::get<0>(lastShot_) == levelKey_ && std::get<1>(lastShot_) == index) --attempts_[lastShot_];
+        // A replay of this level plays the winning drag again, after the same hold.
+        if (std::get<0>(lastShot_) == levelKey_ && std::get<1>(lastShot_) == index) {
+            --attempts_[lastShot_];
+            wonHolds_[{levelKey_, index}] = lastHold_;
+        }
     }));
     subscriptions_.push_back(AimShootChallenge::OnAimTargetsCountChanged.Subscribe([this] {
         Say(fmt::format("level {}: target hit", levelNumber_));
@@ -559,7 +562,11 @@ void Autoplay::Aim() {
     const int stageTries = attempts_[{levelKey_, index, kAllAims}];
     const AimPoint aim = AimFor(*stage, stageTries);
     if (!aim.found) return;
-    if (holdFrames_ < 0) holdFrames_ = kHoldFrames[static_cast<size_t>(stageTries) % std::size(kHoldFrames)];
+    if (holdFrames_ < 0) {
+        const auto won = wonHolds_.find({levelKey_, index});
+        holdFrames_ = won != wonHolds_.end() ? won->second : ScriptedPlayer::HoldFrames(stageTries);
+        lastHold_ = holdFrames_;
+    }
     if (holdFrames_ > 0) {
         --holdFrames_;
         return;
@@ -586,8 +593,10 @@ void Autoplay::Aim() {
         Say(fmt::format("level {} stage {} shot {}: the thumb slips", levelNumber_, index, attempt + 1));
     } else {
         const glm::vec3 from = ball->GetTransform().Position();
-        const auto search = aim.what == std::string_view("goal") ? ScriptedPlayer::Search(from, aim.point)
-                                                                 : ScriptedPlayer::SearchAt(from, aim.point);
+        const BezieControll* area = LiveShotArea();
+        const BezieCurve* curve = area ? &area->StartBezieCurve() : nullptr;
+        const auto search = aim.what == std::string_view("goal") ? ScriptedPlayer::Search(from, aim.point, curve)
+                                                                 : ScriptedPlayer::SearchAt(from, aim.point, curve);
         drag = search[static_cast<size_t>(attempt - 1) % search.size()];
         Say(fmt::format("level {} stage {} shot {} at the {}: drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", levelNumber_, index,
                         attempt, aim.what, drag.from.x, drag.from.y, drag.to.x, drag.to.y));
@@ -621,10 +630,23 @@ Autoplay::AimPoint Autoplay::AimFor(const Stage& stage, int attempt) const {
     return {goal->GetTransform().Position(), "goal", -1, true};
 }
 
+const BezieControll* Autoplay::LiveShotArea() {
+    if (const BezieControll* area = shotArea_.Get()) return area;
+    for (engine::Scene* scene : engine::SceneManager::LoadedScenes()) {
+        for (engine::GameObject* root : scene->GetRootGameObjects()) {
+            if (BezieControll* area = root->GetComponentInChildren<BezieControll>(true)) {
+                shotArea_ = area;
+                return area;
+            }
+        }
+    }
+    return nullptr;
+}
+
 bool Autoplay::TryChallenge() {
     UiManager* ui = UiManager::Instance();
     auto* menu = ui ? dynamic_cast<MenuScreen*>(ui->CurrentScreen()) : nullptr;
-    if (menu != seenMenu_) {
+    if (menu != seenMenu_.Get()) {
         seenMenu_ = menu;
         menuFrames_ = 0;
     }
@@ -690,7 +712,7 @@ bool Autoplay::AnswerPopup() {
                 AnswerKeyChest(*chest);
                 return true;
             }
-            if (answeredPopup_ == open.back() && popupTaps_ >= kTapsBeforeBackKey) {
+            if (answeredPopup_.Get() == open.back() && popupTaps_ >= kTapsBeforeBackKey) {
                 // Its buttons lead nowhere (an unlock that keeps failing): the back key, then
                 // closing it, as a player would give up on it.
                 if (popupTaps_++ == kTapsBeforeBackKey) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,8 @@ class LevelManager;
 class ScriptedPlayer;
 class BaseScreen;
 class BasePopup;
+class BezieControll;
+class MenuScreen;
 class GameKeyPopup;
 class Stage;
 
@@ -89,6 +92,8 @@ private:
         bool found = false;
     };
     AimPoint AimFor(const Stage& stage, int attempt) const;
+    // The shot area the drags land on (null before the game has one).
+    const BezieControll* LiveShotArea();
     // On the menu: taps the challenge button when it shows, once after each won level. True
     // when tapped, or while the player looks at the menu before tapping.
     bool TryChallenge();
@@ -120,6 +125,10 @@ private:
     using ShotKey = std::tuple<int, int, int>;
     std::map<ShotKey, int> attempts_;
     ShotKey lastShot_{-1, -1, -1};
+    // The hold before the last drag, and before each stage's winning drag (by level key and
+    // stage): a replay plays a won stage again at the same moment as well as with the same drag.
+    int lastHold_ = 0;
+    std::map<std::pair<int, int>, int> wonHolds_;
     int keysTaken_ = 0;
     int chestsOpened_ = 0;
     struct ChallengeTally {
@@ -128,11 +137,13 @@ private:
     };
     std::map<ChallengeType, ChallengeTally> challenges_;
     ChallengeType challengeType_ = ChallengeType::None;
-    const void* seenMenu_ = nullptr;  // the menu screen last looked at, and for how many frames
+    // The menu screen last looked at, and for how many frames. Held by reference, not by address:
+    // a new screen may be made where an old one was.
+    engine::Ref<MenuScreen> seenMenu_;
     int menuFrames_ = 0;
     bool challengeTapped_ = false;  // the menu's challenge button was tapped since the last won level
-    int challengeLosses_ = 0;
-    int humansStanding_ = 0;  // marked opponents standing when the last drag was made  // losses of the challenge in play since it was started from the menu
+    int challengeLosses_ = 0;  // losses of the challenge in play since it was started from the menu
+    int humansStanding_ = 0;   // marked opponents standing when the last drag was made
     // Losses of one level in a row (the level of `streakLevel_`, a level key), and the longest
     // such run.
     int streakLevel_ = 0;
@@ -148,7 +159,8 @@ private:
     ShopStep shopStep_ = ShopStep::Due;
     std::string shopSkin_;
     int shopFrames_ = 0;
-    const void* answeredPopup_ = nullptr;
+    engine::Ref<BezieControll> shotArea_;
+    engine::Ref<BasePopup> answeredPopup_;  // the popup the taps below were made on
     int popupTaps_ = 0;
     int popupWaits_ = 0;
     bool shopOtherTab_ = false;

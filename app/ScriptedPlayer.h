@@ -38,14 +38,24 @@ public:
     // wobble sideways, which is what makes a casual player miss a narrow gap.
     static constexpr float kReleaseScatter = 6.f;
 
+    // Frames a player holds the ball before try `tries` (0 for the first) of a stage: after a
+    // miss against a moving wall or keeper, the next try comes at another moment of their motion.
+    static int HoldFrames(int tries) {
+        constexpr int kHolds[] = {0, 100, 50, 150, 25, 125, 75, 175};
+        return kHolds[static_cast<size_t>(std::max(tries, 0)) % std::size(kHolds)];
+    }
+
     ScriptedPlayer(engine::ui::EventSystem& events, uint32_t seed, float wobblePixels = 0.f)
         : events_(events), random_(seed), wobble_(wobblePixels) {}
 
     // The drags of a small search: three lengths up the screen and sideways offsets each side.
     // The shot area's own tables tell where each drag sends the ball at the goal's depth; the
     // first drags are the ones aimed as a player aims at a guarded goal, inside a post on the
-    // side nearer the ball's line first, then the other post, then the middle.
-    static std::vector<Drag> Search(const glm::vec3& ball, const glm::vec3& goal) {
+    // side nearer the ball's line first, then the other post, then the middle. A player who
+    // missed all of these tries them again harder and softer before the drags in between.
+    // `start` is the curve the shot area starts from on this stage (its base curve when null):
+    // a player sees the path the drag draws, so aims with the curve the stage really uses.
+    static std::vector<Drag> Search(const glm::vec3& ball, const glm::vec3& goal, const BezieCurve* start = nullptr) {
         const float width = static_cast<float>(engine::ui::Screen::Width());
         const float height = static_cast<float>(engine::ui::Screen::Height());
         const glm::vec2 from{width * 0.5f, height * 0.25f};
@@ -56,6 +66,7 @@ public:
                                       across + nearSide * kPostAim * 0.5f, across - nearSide * kPostAim * 0.5f, across};
         const BezieControll* shot = ShotArea();
         std::vector<Drag> out;
+        std::vector<Drag> rest;
         for (float length : {0.36f, 0.28f, 0.45f}) {
             const float up = height * length;
             struct Candidate {
@@ -66,33 +77,32 @@ public:
             std::vector<Candidate> candidates;
             for (int step = -kSteps; step <= kSteps; ++step) {
                 const float side = static_cast<float>(step) * width * kStepWidth;
-                const float x = shot ? SidewaysAt(*shot, {side / width, up / height}, ahead) : side / up * ahead;
+                const float x = shot ? SidewaysAt(*shot, {side / width, up / height}, ahead, start) : side / up * ahead;
                 candidates.push_back({side, x, false});
             }
-            const auto add = [&](Candidate& c) {
-                c.used = true;
-                out.push_back({from, from + glm::vec2(c.side, up)});
-            };
             for (float aim : aims) {
                 Candidate* best = nullptr;
                 for (auto& c : candidates) {
                     if (!c.used && (!best || std::abs(c.x - aim) < std::abs(best->x - aim))) best = &c;
                 }
-                if (best) add(*best);
+                if (!best) continue;
+                best->used = true;
+                out.push_back({from, from + glm::vec2(best->side, up)});
             }
             std::stable_sort(candidates.begin(), candidates.end(),
                              [across](const Candidate& a, const Candidate& b) { return std::abs(a.x - across) < std::abs(b.x - across); });
-            for (auto& c : candidates) {
-                if (!c.used) add(c);
+            for (const auto& c : candidates) {
+                if (!c.used) rest.push_back({from, from + glm::vec2(c.side, up)});
             }
         }
+        out.insert(out.end(), rest.begin(), rest.end());
         return out;
     }
 
     // The drags of the same search for one point to pass through (a key, a marked opponent, a
     // target circle): for each length, the drags that send the ball nearest the point's line at
     // its depth, the best of every length first, then the second best, and so on.
-    static std::vector<Drag> SearchAt(const glm::vec3& ball, const glm::vec3& point) {
+    static std::vector<Drag> SearchAt(const glm::vec3& ball, const glm::vec3& point, const BezieCurve* start = nullptr) {
         const float width = static_cast<float>(engine::ui::Screen::Width());
         const float height = static_cast<float>(engine::ui::Screen::Height());
         const glm::vec2 from{width * 0.5f, height * 0.25f};
@@ -105,7 +115,7 @@ public:
             std::vector<std::pair<float, Drag>> drags;
             for (int step = -kAimSteps; step <= kAimSteps; ++step) {
                 const float side = static_cast<float>(step) * width * kAimStepWidth;
-                const float x = shot ? SidewaysAt(*shot, {side / width, up / height}, ahead) : side / up * ahead;
+                const float x = shot ? SidewaysAt(*shot, {side / width, up / height}, ahead, start) : side / up * ahead;
                 drags.push_back({std::abs(x - across), {from, from + glm::vec2(side, up)}});
             }
             std::stable_sort(drags.begin(), drags.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -119,23 +129,23 @@ public:
 
     // Where `drag` (screen pixels) sends the ball sideways, relative to its start, by the time it
     // is `ahead` further on.
-    static float Predict(const Drag& drag, float ahead) {
+    static float Predict(const Drag& drag, float ahead, const BezieCurve* start = nullptr) {
         const BezieControll* shot = ShotArea();
         if (!shot) return 0.f;
         const glm::vec2 d = drag.to - drag.from;
         return SidewaysAt(*shot, {d.x / static_cast<float>(engine::ui::Screen::Width()), d.y / static_cast<float>(engine::ui::Screen::Height())},
-                          ahead);
+                          ahead, start);
     }
 
     // Where a drag of `drag` (fractions of the screen, y up) sends the ball sideways, relative to
-    // its start, by the time it is `ahead` further on: the curve the shot area makes of the drag,
-    // then straight on along its end.
-    static float SidewaysAt(const BezieControll& shot, const glm::vec2& drag, float ahead) {
+    // its start, by the time it is `ahead` further on: the curve the shot area makes of the drag
+    // from `start` (its base curve when null), then straight on along its end.
+    static float SidewaysAt(const BezieControll& shot, const glm::vec2& drag, float ahead, const BezieCurve* start = nullptr) {
         const auto strength = [](float d, float max) { return max == 0.f ? 0.f : std::min(std::abs(d) / max, 1.f); };
         const float cx = strength(drag.x, shot.maxXOffset);
         const float cy = strength(drag.y, shot.maxYOffset);
         const float side = drag.x >= 0.f ? 1.f : -1.f;
-        const BezieCurve& base = shot.bezieCurve;
+        const BezieCurve& base = start ? *start : shot.bezieCurve;
         const glm::vec2 p1{base.offsetForSecond.x - side * (shot.x2.GetOffsetByForce(cx) + shot.x2Angle.GetOffsetByForce(cy)),
                            base.offsetForSecond.z + shot.z2.GetOffsetByForce(cx) + shot.z2Angle.GetOffsetByForce(cy)};
         const glm::vec2 p2{base.offsetForThird.x - side * (shot.x3.GetOffsetByForce(cx) + shot.x3Angle.GetOffsetByForce(cy)),

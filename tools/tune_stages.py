@@ -2,18 +2,20 @@
 """Gives the generated stages whose difficulty misses its band another seed, until it fits.
 
 Measures every Easy, Medium and Hard stage with the stage sweep (a casual thumb plays each stage
-as the scripted player does, through the real shot path; see StageSweep in
-tests/gameplay/StageWinnabilityTest.cpp), and for each stage whose share won lies outside the
-band of its difficulty in tools/stages.json ("bands"), tries the next seeds in "reseed", writes
-the stages with tools/make_stages.py and measures again. A seed is kept only when the stage's
-content searches (a goal, the key) still find their shot. The seed that came closest is kept
-when none fits within the tries. Then prints the table of shares.
+as the scripted player meets it in a run of levels, through the real shot path; see StageSweep in
+tests/gameplay/StageWinnabilityTest.cpp), each stage in a process of its own and several at once,
+and for each stage whose share won or longest run of misses lies outside the band of its
+difficulty in tools/stages.json ("bands"), tries the next seeds in "reseed", writes the stages
+with tools/make_stages.py and measures again. A seed is kept only when the stage's content
+searches (a goal, the key) still find their shot. The seed that came closest is kept when none
+fits within the tries. Then prints the table of shares.
 
 Usage: tools/tune_stages.py [--trials N] [--tries N] [--only PART,...] [--measure-only]
 Needs a build (make build).
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
 import re
@@ -25,15 +27,39 @@ TESTS = os.path.join(ROOT, "build", "bin", "test_gameplay")
 DESCRIPTION = os.path.join(ROOT, "tools", "stages.json")
 SWEEP = re.compile(r"^sweep Assets/Resources/Stages/(\w+)/(\w+)\.prefab (\d+) (\d+) (\d+)$", re.M)
 UNWON = re.compile(r"Stages/(\w+/\w+)\.prefab")
+JOBS = max(1, (os.cpu_count() or 2) - 1)
 
 
-def sweep(trials, only):
+def sweep_part(trials, only):
     env = dict(os.environ, STAGE_SWEEP_TRIALS=str(trials))
     if only:
         env["STAGE_SWEEP_ONLY"] = ",".join(only)
     out = subprocess.run([TESTS, "--gtest_also_run_disabled_tests", "--gtest_filter=StageSweep.*"], env=env,
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True).stdout
     return {"%s/%s" % (loc, name): (int(won), int(tried), int(worst)) for loc, name, won, tried, worst in SWEEP.findall(out)}
+
+
+def sweep(trials, only, jobs=JOBS):
+    """Each generated stage is measured in a process of its own, several at once: the physics of
+    one stage's shots would otherwise depend a little on the stages measured before it in the
+    same process. The bonus and special-event stages are measured together in one more."""
+    names = [n for n in stage_names() if not only or any(part in n for part in only)]
+    chunks = [[n] for n in names]
+    if not only:
+        chunks.append(["Bonus", "Special"])
+    out = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        for part in pool.map(lambda chunk: sweep_part(trials, chunk), chunks):
+            out.update(part)
+    return out
+
+
+def stage_names():
+    """Every generated stage, as Location/Difficulty_NN."""
+    with open(DESCRIPTION) as f:
+        desc = json.load(f)
+    return ["%s/%s_%02d" % (loc["name"], kind, i) for loc in desc["locations"] for kind, recipe in desc["recipes"].items()
+            for i in range(1, recipe["count"] + 1)]
 
 
 def searches_fail():

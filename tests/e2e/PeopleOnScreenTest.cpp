@@ -50,12 +50,12 @@ NeckGap Neck(const HumanInfo& model) {
     return {head->Position().y - headRadius, spine->Position().y + torsoHalf};
 }
 
-// A player two levels in meets opponents (the third level of the generator holds some); the
+// A player two levels in meets an opponent (the third level of the generator holds one); the
 // kicker and every opponent wear the default skin, then another one.
 TEST(PeopleOnScreenTest, HeadsSitOnTheirBodiesAndBubblesShowTheirFacesToTheCamera) {
     engine::ScopedLogCapture log;
     ShippedGame game;
-    game.StartGame([] { engine::PlayerPrefs::SetInt("LastCompletedLevel", 3); });
+    game.StartGame([] { engine::PlayerPrefs::SetInt("LastCompletedLevel", 2); });
     game.AnswerPopups();
     ASSERT_TRUE(game.WaitForMenu());
     const engine::Camera* camera = ShippedGame::GameCamera();

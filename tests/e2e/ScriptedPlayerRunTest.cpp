@@ -111,10 +111,25 @@ TEST(ScriptedPlayerRunTest, NinetyLevelsTakeKeysOpenTheChestAndPlayEachKindOfCha
     for (const auto& [kind, tally] : a.byKind) EXPECT_GE(tally.second, 1) << kind << " challenges won";
 }
 
+// A seed names one run: the same seed plays the same shots and meets the same screens again,
+// so a run that went wrong can be played once more and looked into.
+TEST(ScriptedPlayerRunTest, TheSameSeedPlaysTheSameRunAgain) {
+#ifdef ZESTO_SANITIZED_BUILD
+    GTEST_SKIP() << "played in the normal build only";
+#endif
+    constexpr int kLevels = 150;
+    const PlayerRun first = Play(kLevels, 10);
+    const PlayerRun second = Play(kLevels, 10);
+    ASSERT_TRUE(first.accountFound);
+    ASSERT_EQ(first.lines.size(), second.lines.size());
+    for (size_t i = 0; i < first.lines.size(); ++i) ASSERT_EQ(first.lines[i], second.lines[i]) << "line " << i;
+}
+
 TEST(ScriptedPlayerRunTest, ThreeHundredLevelsOnEachSeed) {
     if (!std::getenv("ZESTO_LONG_RUNS")) GTEST_SKIP() << "a long run: make test-long";
     constexpr int kLevels = 300;
     constexpr int kChallengesOfEachKind = 6;
+    constexpr int kMostLossesOfOneLevel = 10;
     for (uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         const PlayerRun run = Play(kLevels, seed);
@@ -125,6 +140,7 @@ TEST(ScriptedPlayerRunTest, ThreeHundredLevelsOnEachSeed) {
         EXPECT_GE(a.keys, 3);
         EXPECT_GE(a.chests, 1);
         for (const auto& [kind, tally] : a.byKind) EXPECT_GE(tally.first, kChallengesOfEachKind) << kind << " challenges played";
+        EXPECT_LE(a.streak, kMostLossesOfOneLevel) << "losses of one level in a row";
     }
 }
 

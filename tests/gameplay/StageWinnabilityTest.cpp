@@ -23,6 +23,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -61,7 +62,10 @@ protected:
         engine::GameObject* canvas = scene.CreateGameObject("Canvas");
         canvas->AddComponent<engine::ui::RectTransform>();
         canvas->AddComponent<engine::ui::Canvas>();
-        ASSERT_NE(engine::Instantiate("Gameplay/ShotArea", &canvas->GetTransform()), nullptr);
+        engine::GameObject* area = engine::Instantiate("Gameplay/ShotArea", &canvas->GetTransform());
+        ASSERT_NE(area, nullptr);
+        shotArea = area->GetComponent<BezieControll>();
+        ASSERT_NE(shotArea, nullptr);
         manager = AddLevelManager(1);
         manager->content.SetPath("Content/Conten");
         manager->gameKeyPrefab.SetPath("Collectibles/GameKey");
@@ -114,6 +118,8 @@ protected:
         s.ball = s.ballObject->GetComponent<Ball>();
         s.stage->SetBall(s.ball);
         s.ball->SetBallOnNewStage(*s.stage, true);
+        // The shot area takes the stage's own curve as the level hands it the stage.
+        shotArea->TryChangeBezieCurve(s.stage);
         engine.Steps(waitFrames, 1.f / 60.f);
         return s;
     }
@@ -141,9 +147,13 @@ protected:
         return outcome;
     }
 
-    // The search's drags toward a point of the stage, as the scripted player aims them.
+    // The search's drags toward a point of the stage, as the scripted player aims them with the
+    // stage's own curve.
     static std::vector<ScriptedPlayer::Drag> DragsToward(const Stage& stage, const glm::vec3& point) {
-        return ScriptedPlayer::Search(stage.ballPositionTransform->Position(), point);
+        return ScriptedPlayer::Search(stage.ballPositionTransform->Position(), point, StageCurve(stage));
+    }
+    static const BezieCurve* StageCurve(const Stage& stage) {
+        return stage.StageSettings() ? &stage.StageSettings()->bezieCurve : nullptr;
     }
 
     // Plays the drags in turn on one copy of a challenge stage, putting the ball back whenever
@@ -223,6 +233,7 @@ protected:
     static constexpr int kMaxChallengeShots = 6;
 
     engine::ui::EventSystem* eventSystem = nullptr;
+    BezieControll* shotArea = nullptr;
     LevelManager* manager = nullptr;
     std::optional<ScriptedPlayer> player;
 };
@@ -305,11 +316,19 @@ TEST_P(ChallengeWinnabilityTest, EveryStageOfEveryChallengeLevelIsWonByASequence
 INSTANTIATE_TEST_SUITE_P(Groups, ChallengeWinnabilityTest, ::testing::Values(0, 1, 2, 3));
 
 // Not part of the suite: tools/tune_stages.py runs it to measure how often a casual thumb wins
-// each shipped stage. Each stage is played as the scripted player plays it: try k takes drag k of
-// the search (a won drag is kept), the thumb wobbles, and the player waits a random moment before
-// the drag. STAGE_SWEEP_TRIALS sets the tries per stage, STAGE_SWEEP_ONLY a comma-separated list
-// of path parts to measure.
-class StageSweep : public StageSearch {};
+// each shipped stage. Each stage is played as the scripted player meets it in a run of levels:
+// on each visit try k takes drag k of the search, from the first drag again on the next visit,
+// and the thumb wobbles. A visit comes at a moment of its own after the stage was built (the
+// time the level's earlier stages took); every retry of a lost level comes back to the stage at
+// that moment again, plus the player's hold before that try. STAGE_SWEEP_TRIALS sets the tries
+// per stage, STAGE_SWEEP_ONLY a comma-separated list of path parts to measure.
+class StageSweep : public StageSearch {
+protected:
+    // A level's stages are built together, so a later stage's movers have run for the earlier
+    // stages' play when the ball reaches it: long enough for two movers of different periods to
+    // come round to any moment of their joint motion.
+    static constexpr int kArrivalFrames = 2400;
+};
 
 TEST_F(StageSweep, DISABLED_SharesWonByACasualThumb) {
     const char* trialsText = std::getenv("STAGE_SWEEP_TRIALS");
@@ -323,20 +342,27 @@ TEST_F(StageSweep, DISABLED_SharesWonByACasualThumb) {
             start = end + 1;
         }
     }
-    std::mt19937 random(5);
-    ScriptedPlayer thumb(*eventSystem, 3, 6.f);
     for (StageType location : kLocations) {
         for (const auto& path : GoalStages(location)) {
             if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& part) {
                     return path.find(part) != std::string::npos;
                 }))
                 continue;
+            // Each stage's own random moments and wobble, so a stage measures the same whichever
+            // others are measured with it.
+            uint32_t seed = 2166136261u;
+            for (char c : path) seed = (seed ^ static_cast<uint8_t>(c)) * 16777619u;
+            std::mt19937 random(seed);
+            ScriptedPlayer thumb(*eventSystem, seed + 1, 6.f);
+            engine::Random::InitState(seed + 2);
             const Stage* stage = Prototype(path);
             ASSERT_NE(stage, nullptr) << path;
             const auto drags = DragsToward(*stage, stage->footballGoals.front()->GetTransform().Position());
-            int attempt = 0, won = 0, streak = 0, worst = 0;
+            // Frames from building the stage to a visit's first try.
+            const auto arrival = [&random] { return 5 + static_cast<int>(random() % kArrivalFrames); };
+            int attempt = 0, won = 0, streak = 0, worst = 0, arrives = arrival();
             for (int t = 0; t < trials; ++t) {
-                Setup s = Build(path, false, 5 + static_cast<int>(random() % 60));
+                Setup s = Build(path, false, arrives + ScriptedPlayer::HoldFrames(attempt));
                 bool scored = false;
                 auto goal = FootballGoal::OnAnnouncerGoal.Subscribe([&] { scored = true; });
                 auto kick = BezieControll::OnShot.Subscribe([&](bool isAvailable, const BezieCurve& curve) {
@@ -348,6 +374,8 @@ TEST_F(StageSweep, DISABLED_SharesWonByACasualThumb) {
                 if (scored) {
                     ++won;
                     streak = 0;
+                    attempt = 0;  // the next visit of the stage, in another level, searches afresh
+                    arrives = arrival();
                 } else {
                     ++attempt;
                     worst = std::max(worst, ++streak);

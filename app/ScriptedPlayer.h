@@ -127,16 +127,6 @@ public:
         return out;
     }
 
-    // Where `drag` (screen pixels) sends the ball sideways, relative to its start, by the time it
-    // is `ahead` further on.
-    static float Predict(const Drag& drag, float ahead, const BezieCurve* start = nullptr) {
-        const BezieControll* shot = ShotArea();
-        if (!shot) return 0.f;
-        const glm::vec2 d = drag.to - drag.from;
-        return SidewaysAt(*shot, {d.x / static_cast<float>(engine::ui::Screen::Width()), d.y / static_cast<float>(engine::ui::Screen::Height())},
-                          ahead, start);
-    }
-
     // Where a drag of `drag` (fractions of the screen, y up) sends the ball sideways, relative to
     // its start, by the time it is `ahead` further on: the curve the shot area makes of the drag
     // from `start` (its base curve when null), then straight on along its end.
